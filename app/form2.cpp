@@ -1,0 +1,87 @@
+#include "app/form2.h"
+
+#include "app/period.h"
+#include "ui/gameview.h"
+#include "ui/painting.h"
+#include "ui/twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+
+namespace app {
+namespace {
+
+QRect pixelRect(int left, int top, int width, int height)
+{
+    return ui::toPixelRect({left, top, width, height}).toRect();
+}
+
+QLabel* makeLabel(QWidget* parent, const char* text, QRect geometry)
+{
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setGeometry(geometry);
+    return label;
+}
+
+// The dialog's outer frame, in twips on the screen.
+constexpr ui::Rect frame{1800, 2040, 5430, 4020};
+
+void placeFrame(QWidget& window)
+{
+    ui::FrameMargins margins;
+    if (const QWindow* handle = window.windowHandle(); handle && window.isVisible()) {
+        const QMargins m = handle->frameMargins();
+        margins = {m.left(), m.top(), m.right(), m.bottom()};
+    }
+    const ui::WindowPlacement p = ui::placementFor(frame, margins);
+    window.move(p.frameX, p.frameY);
+    window.resize(p.clientWidth, p.clientHeight);
+}
+
+} // namespace
+
+Form2::Form2(ReachGame reachGame, QWidget* parent) : QWidget(parent), reachGame_(std::move(reachGame))
+{
+    setWindowTitle(QStringLiteral("Form2"));
+    setFont(ui::windowFont());
+    // The tab order is the order of creation: the text box first, then the button.
+    Label2 = makeLabel(this, "Choisissez la vitesse de 1 à 1000 ", pixelRect(360, 120, 1575, 375));
+    Label3 = makeLabel(this, "(1 trés trés rapide, 1000 trés trés lent)", pixelRect(360, 480, 1695, 375));
+    Text1 = new QLineEdit(QStringLiteral("100"), this);
+    Text1->setGeometry(pixelRect(600, 1680, 1215, 285));
+    Label4 = makeLabel(this, "Conseil: 50 pour les amateurs 100 pour les débutants", pixelRect(360, 960, 1695, 615));
+    Command1 = new QPushButton(QStringLiteral("Vallider"), this);
+    Command1->setGeometry(pixelRect(1560, 2520, 1935, 735));
+    // Neither default nor auto-default: Enter in the text box does not validate.
+    Command1->setAutoDefault(false);
+    Command1->setDefault(false);
+    Label5 = makeLabel(this, " Les touches: 8=haut 6=droite 4=gauche 2 et 5 égale bas.", pixelRect(2280, 240, 2895, 495));
+    Label5->setAutoFillBackground(true);
+    QPalette cyan = Label5->palette();
+    cyan.setColor(QPalette::Window, QColor(128, 255, 255));
+    Label5->setPalette(cyan);
+    Label6 = makeLabel(this, "Explication: ", pixelRect(2280, 960, 3015, 255));
+
+    placeFrame(*this);
+    Text1->setFocus();
+    connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
+    // Once the window manager has framed the dialog, its outer frame gets the dialog's size.
+    QTimer::singleShot(100, this, [this] { placeFrame(*this); });
+}
+
+void Form2::Command1_Click()
+{
+    const int period = readPeriod(Text1->text().toStdString());
+    ui::GameView& game = reachGame_();
+    game.form().Timer1.Interval = period;
+    game.sync();
+    close();
+}
+
+} // namespace app

@@ -1,0 +1,42 @@
+#pragma once
+// The speed dialog: the player types the period of the game clock and
+// validates it with "Vallider", which starts the game.
+
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace ui {
+class GameView;
+}
+
+namespace app {
+
+class Form2 : public QWidget {
+    Q_OBJECT
+public:
+    /// Brings the game window into being on first call (running its Load event) and returns it.
+    using ReachGame = std::function<ui::GameView&()>;
+
+    explicit Form2(ReachGame reachGame, QWidget* parent = nullptr);
+
+    QLabel* Label2;
+    QLabel* Label3;
+    QLineEdit* Text1;
+    QLabel* Label4;
+    QPushButton* Command1;
+    QLabel* Label5;
+    QLabel* Label6;
+
+    /// "Vallider": read the period, start the game window, give its clock the period, close.
+    void Command1_Click();
+
+private:
+    ReachGame reachGame_;
+};
+
+} // namespace app

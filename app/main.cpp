@@ -1,0 +1,25 @@
+// bramlo: choose the speed, then play.
+
+#include "app/form2.h"
+#include "app/session.h"
+
+#include <QApplication>
+
+#include <memory>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("bramlo"));
+
+    std::unique_ptr<app::Session> session;   // the game window comes into being at "Vallider"
+    app::Form2 speed([&session]() -> ui::GameView& {
+        if (!session) {
+            session = std::make_unique<app::Session>();
+            session->view.load();
+        }
+        return session->view;
+    });
+    speed.show();
+    return QApplication::exec();
+}

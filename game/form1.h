@@ -1,0 +1,124 @@
+#pragma once
+// The game window: every object of the field, the nine state variables of the
+// game, and the procedures and event handlers that play it. Plain C++; the
+// desktop is reached only through ui::Toolkit.
+
+#include "ui/toolkit.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace game {
+
+/// The game's Booleans are 16-bit: True is -1, False is 0, any non-zero value counts as True.
+constexpr std::int16_t True = -1;
+constexpr std::int16_t False = 0;
+
+/// Heading codes, the keypad digits that point that way; 0 in the history means "stays".
+constexpr std::int16_t headingUp = 8, headingRight = 6, headingLeft = 4, headingDown = 2;
+
+/// The direction history: 40 heading codes, indexed 1..40 as the game counts them.
+/// Entry i is the heading with which trail segment i moves at the next tick.
+struct Directions {
+    std::array<std::int16_t, 40> codes{};
+    std::int16_t& operator[](int i) { return codes.at(static_cast<std::size_t>(i - 1)); }
+    std::int16_t operator[](int i) const { return codes.at(static_cast<std::size_t>(i - 1)); }
+};
+
+/// The value of any type that the tick hands to CONTACT and that nothing reads.
+struct Variant {};
+
+/// The game window. Itself a rectangle: its outer frame on the screen, in twips.
+class Form1 : public ui::Rect {
+public:
+    /// Every object at its initial value, every state variable at zero.
+    explicit Form1(ui::Toolkit& toolkit);
+    Form1(const Form1&) = delete;
+    Form1& operator=(const Form1&) = delete;
+
+    std::string Caption = "Bramlo niveau 1";   ///< UTF-8 window title
+    ui::Shape carre;                            ///< the field frame
+    ui::Shape tovrin;                           ///< the round head
+    ui::Label bonus;                            ///< the bonus glyph
+    ui::Label Label1, lblscore, Label2, Lblscoretot;
+    ui::Line Line1;                             ///< the exit gate in the top wall
+    ui::Timer Timer1;                           ///< the game clock
+
+    ui::Shape& Q(int i) { return Q_.at(static_cast<std::size_t>(i - 1)); }    ///< trail segment 1..40
+    const ui::Shape& Q(int i) const { return Q_.at(static_cast<std::size_t>(i - 1)); }
+    ui::Shape& obs(int i) { return obs_.at(static_cast<std::size_t>(i - 1)); } ///< obstacle bar 1..16
+    const ui::Shape& obs(int i) const { return obs_.at(static_cast<std::size_t>(i - 1)); }
+
+    // The nine state variables, in their order of declaration.
+    std::int16_t TOUCHELIBRE = 0;   ///< the key gate: the next key press may turn the head
+    std::int16_t DIRECTION = 0;     ///< the head's heading code
+    std::int16_t VIT = 0;           ///< one step, in twips
+    std::int16_t BONUSX = 0;        ///< bonus column, 1..68
+    std::int16_t BONUSY = 0;        ///< bonus row, 1..58
+    std::int16_t SCORE = 0;         ///< points of the current level
+    Directions dir{};
+    std::int16_t NIVEAU = 0;        ///< the level, 1..10, then 11 for good
+    std::int16_t SCORETOTAL = 0;    ///< points since the start of the game
+
+    // Event handlers.
+    /// The Load event, after the window has been shown: set up the world and level 1.
+    void Form_Load();
+    /// A character typed in the game window; KeyAscii is left unchanged.
+    void Form_KeyPress(std::int16_t& KeyAscii);
+    /// One tick of the game clock.
+    void Timer1_Timer();
+
+    // Procedures; every argument is passed by reference.
+    void INITIALISATION(std::int16_t& VIT, ui::Shape& CARRE, ui::Shape& tovrin, std::int16_t& DIRECTION,
+                        std::int16_t& SCORE);
+    void MANGER(ui::Label& BONUS, ui::Shape& tovrin, std::int16_t& SCORE, std::int16_t& NIVEAU);
+    void BOUGE(std::int16_t& VIT, Directions& dir, std::int16_t& DIRECTION);
+    void CONTACT(std::int16_t& DIRECTION, Directions& dir, Variant& VIE, std::int16_t& SCORE,
+                 std::int16_t& SCORETOTAL);
+    void NIVEAUSUIVANT(Directions& dir);
+    void NIVEAU1();
+    void NIVEAU2();
+    void NIVEAU3();
+    void NIVEAU4();
+    void NIVEAU5();
+    void NIVEAU6();
+    void NIVEAU7();
+    void NIVEAU8();
+    void NIVEAU9();
+    void NIVEAU10();
+    void PLACEBONUS();
+    /// True when the bonus's test point, at its present place, lies in no bar.
+    bool BONNEPLACE();
+
+    /// Visits every drawn object from the bottom of the window's stack to its top:
+    /// the field frame lowest, the total score label highest, the gate over the frame.
+    template <class Visitor>
+    void forEachObjectBottomUp(Visitor&& visit) const
+    {
+        visit(carre);
+        visit(tovrin);
+        visit(bonus);
+        visit(Label1);
+        visit(lblscore);
+        for (int i = 1; i <= 40; ++i)
+            visit(Q(i));
+        visit(Line1);
+        for (int i = 1; i <= 16; ++i)
+            visit(obs(i));
+        visit(Label2);
+        visit(Lblscoretot);
+    }
+
+private:
+    void layOut(int level);
+    void placeStartGeometry();
+    /// The name asked for, then the score line: "votre score est de <total> <name>".
+    void askNameAndShowScore(std::int16_t total);
+
+    ui::Toolkit& toolkit_;
+    std::array<ui::Shape, 40> Q_{};
+    std::array<ui::Shape, 16> obs_{};
+};
+
+} // namespace game

@@ -1,0 +1,113 @@
+#include "game/levels.h"
+
+#include "game/form1.h"
+
+#include <stdexcept>
+
+namespace game {
+namespace {
+
+/// One rectangle that a bar takes over a run of levels.
+struct Placement {
+    int bar;
+    Bar rect;
+    int firstLevel, lastLevel;
+};
+
+// Every place a bar takes; at any level not listed, the bar is out of play.
+constexpr Placement placements[] = {
+    {1, {2800, 2000, 100, 2000}, 2, 2},   {1, {2800, 2000, 200, 2000}, 3, 10},
+    {2, {4800, 2000, 100, 2000}, 2, 2},   {2, {4800, 2000, 200, 2000}, 3, 10},
+    {3, {3000, 3800, 2000, 200}, 3, 10},  {4, {2900, 1600, 2000, 200}, 4, 4},
+    {4, {2800, 1800, 1500, 200}, 5, 7},   {4, {2800, 1800, 1600, 200}, 8, 10},
+    {5, {3800, 3800, 200, 1800}, 5, 10},  {6, {3800, 600, 200, 1200}, 6, 10},
+    {7, {1300, 2800, 1500, 200}, 7, 7},   {7, {1400, 2800, 1600, 200}, 8, 10},
+    {8, {4800, 2800, 1600, 200}, 8, 10},  {9, {900, 1000, 1600, 100}, 9, 10},
+    {10, {4800, 5200, 1600, 100}, 9, 9},  {10, {4900, 5200, 1600, 100}, 10, 10},
+    {11, {900, 5200, 1600, 100}, 10, 10}, {12, {4900, 1000, 1600, 100}, 10, 10},
+    {13, {1600, 400, 100, 1400}, 9, 10},  {14, {5600, 4600, 100, 1400}, 9, 10},
+    {15, {5600, 400, 100, 1400}, 10, 10}, {16, {1600, 4600, 100, 1400}, 10, 10},
+};
+
+constexpr std::array<Layout, levelCount> layouts = [] {
+    std::array<Layout, levelCount> table{};
+    for (const Placement& p : placements)
+        for (int level = p.firstLevel; level <= p.lastLevel; ++level)
+            table[static_cast<std::size_t>(level - 1)][static_cast<std::size_t>(p.bar - 1)] = p.rect;
+    return table;
+}();
+
+// Level 9 sets no glyph: it keeps the "¤" of level 8, the only way in.
+constexpr std::array<std::string_view, levelCount> glyphs{"Ø", "§", "×", "×", "Ø", "§", "×", "¤", "", "¤"};
+
+void checkLevel(int level)
+{
+    if (level < 1 || level > levelCount)
+        throw std::out_of_range("no layout for this level");
+}
+
+} // namespace
+
+const Layout& layoutOf(int level)
+{
+    checkLevel(level);
+    return layouts[static_cast<std::size_t>(level - 1)];
+}
+
+std::optional<std::string_view> glyphOf(int level)
+{
+    checkLevel(level);
+    const std::string_view glyph = glyphs[static_cast<std::size_t>(level - 1)];
+    if (glyph.empty())
+        return std::nullopt;
+    return glyph;
+}
+
+void Form1::layOut(int level)
+{
+    const Layout& layout = layoutOf(level);
+    for (int i = 1; i <= barCount; ++i) {
+        const Bar& bar = layout[static_cast<std::size_t>(i - 1)];
+        ui::PLACE(obs(i), bar.height, bar.left, bar.top, bar.width);
+    }
+    if (level == 1)
+        Caption = "bramlo niveau 1";
+    if (const auto glyph = glyphOf(level))
+        bonus.Caption.assign(glyph->begin(), glyph->end());
+}
+
+void Form1::NIVEAU1() { layOut(1); }
+void Form1::NIVEAU2() { layOut(2); }
+void Form1::NIVEAU3() { layOut(3); }
+void Form1::NIVEAU4() { layOut(4); }
+void Form1::NIVEAU5() { layOut(5); }
+void Form1::NIVEAU6() { layOut(6); }
+void Form1::NIVEAU7() { layOut(7); }
+void Form1::NIVEAU8() { layOut(8); }
+void Form1::NIVEAU9() { layOut(9); }
+void Form1::NIVEAU10() { layOut(10); }
+
+void Form1::PLACEBONUS()
+{
+    do {
+        BONUSX = static_cast<std::int16_t>(bonusColumns * toolkit_.Rnd() + 1);
+        BONUSY = static_cast<std::int16_t>(bonusRows * toolkit_.Rnd() + 1);
+        bonus.Left = 200 + 100 * BONUSX;
+        bonus.Top = 200 + 100 * BONUSY;
+    } while (!BONNEPLACE());
+}
+
+bool Form1::BONNEPLACE()
+{
+    // The test point is where the head's centre stands when the head is on the bonus.
+    const int x = bonus.Left + 100;
+    const int y = bonus.Top + 100;
+    for (int i = 1; i <= barCount; ++i) {
+        const ui::Shape& bar = obs(i);
+        if (bar.Top <= y && y <= bar.Top + bar.Height && bar.Left <= x && x <= bar.Left + bar.Width)
+            return false;
+    }
+    return true;
+}
+
+} // namespace game

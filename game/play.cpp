@@ -1,0 +1,62 @@
+// The play loop: one tick of the game clock, the steering keys, and the move
+// of the head and the trail.
+
+#include "game/form1.h"
+
+namespace game {
+namespace {
+
+constexpr std::int16_t key8 = 56, key6 = 54, key4 = 52, key5 = 53, key2 = 50;
+
+void step(ui::Rect& object, std::int16_t heading, std::int16_t VIT)
+{
+    switch (heading) {
+    case headingUp: object.Top -= VIT; break;
+    case headingRight: object.Left += VIT; break;
+    case headingLeft: object.Left -= VIT; break;
+    case headingDown: object.Top += VIT; break;
+    default: break;   // 0: this segment has not started to follow yet
+    }
+}
+
+} // namespace
+
+void Form1::Timer1_Timer()
+{
+    BOUGE(VIT, dir, DIRECTION);
+    Variant VIE;
+    CONTACT(DIRECTION, dir, VIE, SCORE, SCORETOTAL);
+    TOUCHELIBRE = True;
+    MANGER(bonus, tovrin, SCORE, NIVEAU);
+}
+
+void Form1::Form_KeyPress(std::int16_t& KeyAscii)
+{
+    if (TOUCHELIBRE == False)
+        return;
+    // Any key closes the gate until the next tick, steering or not.
+    TOUCHELIBRE = False;
+    // Never straight back: each turn applies only when the head is not heading the other way.
+    if (KeyAscii == key8 && DIRECTION != headingDown)
+        DIRECTION = headingUp;
+    if (KeyAscii == key6 && DIRECTION != headingLeft)
+        DIRECTION = headingRight;
+    if (KeyAscii == key4 && DIRECTION != headingRight)
+        DIRECTION = headingLeft;
+    if ((KeyAscii == key5 || KeyAscii == key2) && DIRECTION != headingUp)
+        DIRECTION = headingDown;
+}
+
+void Form1::BOUGE(std::int16_t& VIT, Directions& dir, std::int16_t& DIRECTION)
+{
+    step(tovrin, DIRECTION, VIT);
+    // Segment i repeats the move the head made i ticks ago; all moves read the
+    // history as it stood before this tick's shift.
+    for (int i = 1; i <= 40; ++i)
+        step(Q(i), dir[i], VIT);
+    for (int i = 39; i >= 1; --i)
+        dir[i + 1] = dir[i];
+    dir[1] = DIRECTION;
+}
+
+} // namespace game

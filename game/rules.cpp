@@ -1,0 +1,162 @@
+// The rules: collisions and the end of the game, eating and growth, and the
+// change of level with the victory.
+
+#include "game/form1.h"
+#include "game/levels.h"
+
+#include <limits>
+
+namespace game {
+namespace {
+
+constexpr int bonusOutOfReach = 15000;   // right of the client area: never seen, never reached
+constexpr std::int16_t pointsPerBonus = 10;
+
+// From level 11 on nothing bounds the scores; rather than wrap to a negative
+// number, a 16-bit score stops at its largest multiple of ten.
+void addPoints(std::int16_t& score)
+{
+    if (score <= std::numeric_limits<std::int16_t>::max() - pointsPerBonus)
+        score = static_cast<std::int16_t>(score + pointsPerBonus);
+}
+
+/// Segments lit by each bonus at this level, or 0 where the trail never grows.
+int segmentsPerBonus(std::int16_t NIVEAU)
+{
+    if (NIVEAU < 9)
+        return 4;
+    if (NIVEAU == 9)
+        return 2;
+    if (NIVEAU == 10)
+        return 1;
+    return 0;
+}
+
+bool contains(const ui::Rect& bar, double x, double y)
+{
+    return bar.Top <= y && y <= bar.Top + bar.Height && bar.Left <= x && x <= bar.Left + bar.Width;
+}
+
+} // namespace
+
+void Form1::CONTACT(std::int16_t& DIRECTION, Directions& dir, Variant& /*VIE*/, std::int16_t& /*SCORE*/,
+                    std::int16_t& SCORETOTAL)
+{
+    bool hit = false;
+
+    // Obstacles: the head's centre on a bar, edges included.
+    {
+        const double cx = tovrin.Left + tovrin.Width / 2.0;
+        const double cy = tovrin.Top + tovrin.Height / 2.0;
+        for (int i = 1; i <= 16; ++i)
+            if (contains(obs(i), cx, cy))
+                hit = true;
+    }
+
+    // Walls: only the one ahead. The right and bottom limits ignore the
+    // field's own Left and Top, as the game always has.
+    bool wall = false;
+    {
+        const double L = tovrin.Left, T = tovrin.Top, W = tovrin.Width, H = tovrin.Height;
+        switch (DIRECTION) {
+        case headingUp: wall = T < carre.Top; break;
+        case headingLeft: wall = L < carre.Left; break;
+        case headingRight: wall = L > carre.Width - W / 2; break;
+        case headingDown: wall = T > carre.Height - H / 2; break;
+        default: break;
+        }
+        // The gate: a head exactly its width, crossing the top wall while it is open.
+        if (wall) {
+            if (Line1.Visible && L >= Line1.X1 && L + W <= Line1.X2 && T < Line1.Y1)
+                NIVEAUSUIVANT(dir);
+            else
+                hit = true;
+        }
+    }
+
+    // The trail from Q3 on: a lit segment whose centre lies strictly inside the head.
+    {
+        const double L = tovrin.Left, T = tovrin.Top, W = tovrin.Width, H = tovrin.Height;
+        for (int i = 3; i <= 40; ++i) {
+            const ui::Shape& segment = Q(i);
+            if (!segment.Visible)
+                continue;
+            const double sx = segment.Left + segment.Width / 2.0;
+            const double sy = segment.Top + segment.Height / 2.0;
+            if (L < sx && sx < L + W && T < sy && sy < T + H)
+                hit = true;
+        }
+    }
+
+    if (!hit)
+        return;
+    for (int i = 1; i <= 40; ++i)
+        Q(i).Visible = false;
+    toolkit_.MsgBox("vous avez perdu");
+    askNameAndShowScore(SCORETOTAL);
+    toolkit_.End();
+}
+
+void Form1::askNameAndShowScore(std::int16_t total)
+{
+    const std::string name = toolkit_.InputBox("Entrez votre nom");
+    toolkit_.MsgBox("votre score est de " + std::to_string(total) + " " + name);
+}
+
+void Form1::MANGER(ui::Label& BONUS, ui::Shape& tovrin, std::int16_t& SCORE, std::int16_t& NIVEAU)
+{
+    if (BONUS.Top != tovrin.Top || BONUS.Left != tovrin.Left)
+        return;
+
+    if (!Q(40).Visible) {
+        addPoints(SCORE);
+        addPoints(SCORETOTAL);
+        lblscore.Caption = std::to_string(SCORE);
+        Lblscoretot.Caption = std::to_string(SCORETOTAL);
+    }
+
+    // Growth: the bonus that brings SCORE to 10 × j lights the j-th group of
+    // segments; the last group completes the trail and opens the gate.
+    if (const int group = segmentsPerBonus(NIVEAU); group > 0 && SCORE > 0 && SCORE % pointsPerBonus == 0) {
+        const int j = SCORE / pointsPerBonus;
+        const int bonusesToComplete = 40 / group;
+        if (j <= bonusesToComplete) {
+            for (int i = group * (j - 1) + 1; i <= group * j; ++i)
+                Q(i).Visible = true;
+            if (j == bonusesToComplete)
+                Line1.Visible = true;
+        }
+    }
+
+    if (Q(40).Visible) {
+        BONUS.Left = bonusOutOfReach;
+        return;
+    }
+    PLACEBONUS();
+}
+
+void Form1::NIVEAUSUIVANT(Directions& dir)
+{
+    if (NIVEAU == levelCount) {
+        toolkit_.MsgBox("Vous avez gagné");
+        askNameAndShowScore(SCORETOTAL);
+    }
+    toolkit_.MsgBox("niveau suivant");
+    NIVEAU = static_cast<std::int16_t>(NIVEAU + 1);
+    Caption = "Bramlo niveau " + std::to_string(NIVEAU);
+    VIT = 100;
+    Line1.Visible = false;
+    ui::PLACE(carre, 6100, 100, 100, 7100);
+    ui::PLACE(*this, 6800, 1500, 1500, 9000);
+    ui::PLACE(tovrin, 200, 1000, 3000, 200);
+    placeStartGeometry();
+    SCORE = 0;
+    lblscore.Caption = "0";
+    for (int i = 1; i <= 40; ++i)
+        dir[i] = 0;
+    if (NIVEAU >= 1 && NIVEAU <= levelCount)
+        layOut(NIVEAU);
+    PLACEBONUS();
+}
+
+} // namespace game

@@ -1,0 +1,35 @@
+# Sourced by ./run and ./test: installs the Debian packages that are missing,
+# and does nothing (quickly) when all are there.
+
+need_packages() {
+    local missing=()
+    local package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+
+    echo "Installing: ${missing[*]}" >&2
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || { echo "Please install as root: ${missing[*]}" >&2; return 1; }
+        sudo=(sudo)
+    fi
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# What building and playing need.
+build_packages=(cmake g++ ninja-build pkg-config qt6-base-dev fonts-dejavu-core fonts-liberation2)
+# What the tests add: GoogleTest, and a real X server to type and click in.
+test_packages=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils imagemagick)
+
+# Configures a build folder (quick when it is already configured).
+configure() {
+    local dir=$1
+    shift
+    local generator=()
+    [ -f "$dir/CMakeCache.txt" ] || generator=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo)
+    cmake -S . -B "$dir" "${generator[@]}" "$@" >/dev/null
+}

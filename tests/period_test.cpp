@@ -1,0 +1,62 @@
+// The period typed in the speed dialog.
+
+#include "app/period.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+namespace {
+
+struct PeriodCase {
+    std::string text;
+    int period;
+};
+
+TEST(Period, LeadingNumberRoundedAndClampedToWhatTheClockAccepts)
+{
+    constexpr int largest = std::numeric_limits<int>::max();
+    const PeriodCase cases[] = {
+        {"100", 100},
+        {"50", 50},
+        {"1000", 1000},
+        {"abc", 0},
+        {"", 0},
+        {"12.6", 13},
+        {"12.4", 12},
+        {"12.5", 13},
+        {"12,6", 13},
+        {"50abc", 50},
+        {" 7", 7},
+        {"\t 7 ", 7},
+        {"+8", 8},
+        {"-5", 0},
+        {"-0.4", 0},
+        {".6", 1},
+        {"7.", 7},
+        {"1e2", 100},
+        {"1E+2x", 100},
+        {"2e", 2},
+        {"2e-", 2},
+        {"5e-1", 1},
+        {"1e-400", 0},
+        {"99999999999", largest},
+        {"2147483647", largest},
+        {"2147483646.6", largest},
+        {"2147483646", largest - 1},
+        {"1e400", largest},
+        {"-1e400", 0},
+        {std::string(5000, '9'), largest},
+        {"0." + std::string(400, '0') + "1", 0},
+        {"1" + std::string(400, '0') + "e-1", largest},
+        {"\xd9\xa5\xd9\xa0", 0},   // "٥٠": digits of another script are not read
+        {"\xef\xbc\x95\xef\xbc\x90", 0},   // "５０": full-width digits likewise
+        {"- 5", 0},
+        {"1 000", 1},
+    };
+    for (const PeriodCase& c : cases)
+        EXPECT_EQ(app::readPeriod(c.text), c.period) << '"' << c.text.substr(0, 40) << '"';
+}
+
+} // namespace

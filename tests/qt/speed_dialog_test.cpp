@@ -1,0 +1,110 @@
+// The speed dialog and the game window that "Vallider" opens, on the offscreen platform.
+
+#include "app/form2.h"
+#include "app/session.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+struct Launch {
+    std::unique_ptr<app::Session> session;
+    app::Form2 speed{[this]() -> ui::GameView& {
+        if (!session) {
+            session = std::make_unique<app::Session>();
+            session->view.load();
+        }
+        return session->view;
+    }};
+};
+
+/// The pixel that a point in twips falls on, at 15 twips to the pixel.
+QPoint pixelOf(int xTwips, int yTwips) { return QPoint(qRound(xTwips / 15.0), qRound(yTwips / 15.0)); }
+
+} // namespace
+
+class SpeedDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void offersItsTextsAndGeometry()
+    {
+        Launch launch;
+        app::Form2& speed = launch.speed;
+        speed.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&speed));
+        QCOMPARE(speed.windowTitle(), QStringLiteral("Form2"));
+        QCOMPARE(speed.Text1->text(), QStringLiteral("100"));
+        QCOMPARE(QApplication::focusWidget(), speed.Text1);
+        QCOMPARE(speed.Command1->text(), QStringLiteral("Vallider"));
+        QCOMPARE(speed.Label2->text(), QStringLiteral("Choisissez la vitesse de 1 à 1000 "));
+        QCOMPARE(speed.Label5->text(), QStringLiteral(" Les touches: 8=haut 6=droite 4=gauche 2 et 5 égale bas."));
+        QCOMPARE(speed.Label6->text(), QStringLiteral("Explication: "));
+        QCOMPARE(speed.Label5->palette().color(QPalette::Window), QColor(128, 255, 255));
+        QVERIFY(speed.Label4->wordWrap());
+        QCOMPARE(speed.Text1->geometry(), QRect(40, 112, 81, 19));
+        QCOMPARE(speed.Command1->geometry(), QRect(104, 168, 129, 49));
+        QCOMPARE(speed.pos(), QPoint(120, 136));
+
+        // Enter in the text box does not validate.
+        QTest::keyClick(speed.Text1, Qt::Key_Return);
+        QVERIFY(!launch.session);
+        QVERIFY(speed.isVisible());
+    }
+
+    void valliderOpensTheGameWindowWithTheTypedPeriod()
+    {
+        Launch launch;
+        launch.speed.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&launch.speed));
+        launch.speed.Text1->selectAll();
+        QTest::keyClicks(launch.speed.Text1, QStringLiteral("50"));
+        QTest::mouseClick(launch.speed.Command1, Qt::LeftButton);
+
+        QVERIFY(launch.session);
+        ui::GameView& view = launch.session->view;
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(!launch.speed.isVisible());
+        QCOMPARE(view.windowTitle(), QStringLiteral("bramlo niveau 1"));
+        QCOMPARE(view.clockInterval(), 50);
+        QCOMPARE(launch.session->Form1.NIVEAU, 1);
+
+        const QImage picture = view.grab().toImage();
+        // The head's green at its centre, where the hidden segments are parked and not drawn.
+        QCOMPARE(picture.pixelColor(pixelOf(1100, 3100)), QColor(128, 255, 128));
+        // The field frame's black edge, and the background inside it.
+        QCOMPARE(picture.pixelColor(pixelOf(2000, 100)), QColor(0, 0, 0));
+        QCOMPARE(picture.pixelColor(pixelOf(2000, 700)), view.palette().color(QPalette::Window));
+        // The level score label's grey.
+        QCOMPARE(picture.pixelColor(pixelOf(8200, 750)), QColor(128, 128, 128));
+    }
+
+    void lettersGiveAStoppedClock()
+    {
+        Launch launch;
+        launch.speed.show();
+        launch.speed.Text1->setText(QStringLiteral("abc"));
+        launch.speed.Command1->click();
+        QVERIFY(launch.session);
+        QCOMPARE(launch.session->view.clockInterval(), 0);
+        const int left = launch.session->Form1.tovrin.Left;
+        QTest::qWait(150);
+        QCOMPARE(launch.session->Form1.tovrin.Left, left);
+    }
+
+    void closingTheSpeedDialogOpensNoGame()
+    {
+        Launch launch;
+        launch.speed.show();
+        launch.speed.close();
+        QVERIFY(!launch.session);
+    }
+};
+
+QTEST_MAIN(SpeedDialogTest)
+#include "speed_dialog_test.moc"

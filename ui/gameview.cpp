@@ -1,0 +1,120 @@
+#include "ui/gameview.h"
+
+#include "ui/painting.h"
+#include "ui/twips.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScopedValueRollback>
+#include <QWindow>
+
+namespace ui {
+
+GameView::GameView(game::Form1& form, QWidget* parent) : QWidget(parent), form_(form)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setFont(windowFont());
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Exact periods: a coarse timer may fire up to 5 % late at short periods.
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, [this] { run([this] { form_.Timer1_Timer(); }); });
+}
+
+void GameView::load()
+{
+    sync();   // the window's values as created
+    show();
+    run([this] { form_.Form_Load(); });
+}
+
+// Every call into the game goes through here. A box opened by the game runs
+// an event loop inside the handler: ticks and keys that arrive meanwhile are
+// dropped, not queued, so no tick runs while a box is open and none is
+// replayed afterwards.
+template <class Handler>
+void GameView::run(Handler&& handler)
+{
+    if (busy_ || ended_)
+        return;
+    {
+        const QScopedValueRollback<bool> running(busy_, true);
+        try {
+            handler();
+        } catch (const GameEnded&) {
+            ended_ = true;
+        }
+    }
+    if (ended_) {
+        timer_.stop();
+        hide();
+        emit ended();
+        QCoreApplication::exit(0);
+        return;
+    }
+    sync();
+}
+
+void GameView::sync()
+{
+    if (form_.Caption != appliedCaption_) {
+        appliedCaption_ = form_.Caption;
+        setWindowTitle(QString::fromStdString(appliedCaption_));
+    }
+    const Rect& frame = form_;
+    if (frame.Left != appliedFrame_.Left || frame.Top != appliedFrame_.Top || frame.Width != appliedFrame_.Width ||
+        frame.Height != appliedFrame_.Height)
+        applyFrame();
+    if (form_.Timer1.Interval != appliedInterval_) {
+        appliedInterval_ = form_.Timer1.Interval;
+        if (appliedInterval_ > 0)
+            timer_.start(appliedInterval_);
+        else
+            timer_.stop();   // 0 stops the clock; Qt's interval 0 would spin
+    }
+    update();
+}
+
+void GameView::applyFrame()
+{
+    appliedFrame_ = form_;
+    FrameMargins margins;
+    if (const QWindow* window = windowHandle(); window && isVisible()) {
+        const QMargins m = window->frameMargins();
+        margins = {m.left(), m.top(), m.right(), m.bottom()};
+    }
+    const WindowPlacement p = placementFor(form_, margins);
+    move(p.frameX, p.frameY);
+    resize(p.clientWidth, p.clientHeight);
+}
+
+void GameView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The decoration is known only once the window manager has framed the
+    // window: place it again then, so its outer frame has the game's size.
+    QTimer::singleShot(100, this, [this] { applyFrame(); });
+}
+
+void GameView::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), palette().color(QPalette::Window));
+    paintForm(painter, form_, palette());
+}
+
+void GameView::keyPressEvent(QKeyEvent* event)
+{
+    // A key press is a key that types a character; Shift, Ctrl or F1 type nothing.
+    const QString text = event->text();
+    if (text.isEmpty()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    for (const QChar c : text) {
+        std::int16_t KeyAscii = static_cast<std::int16_t>(c.unicode());
+        run([this, &KeyAscii] { form_.Form_KeyPress(KeyAscii); });
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,55 @@
+#pragma once
+// The game window on the screen: paints the objects of Form1, forwards the
+// keys typed and the ticks of the clock to its handlers, and applies the
+// window's caption, frame and clock period after each of them.
+
+#include "game/form1.h"
+#include "ui/toolkit.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <string>
+
+namespace ui {
+
+class GameView : public QWidget {
+    Q_OBJECT
+public:
+    explicit GameView(game::Form1& form, QWidget* parent = nullptr);
+
+    /// The Load event: show the window, then let the game set up its world.
+    void load();
+    /// Applies what the game changed (caption, frame, clock) and repaints.
+    void sync();
+
+    game::Form1& form() { return form_; }
+    /// The clock as it runs now: 0 when stopped.
+    int clockInterval() const { return timer_.isActive() ? timer_.interval() : 0; }
+    /// True once the game has ended the program; nothing of the game runs after.
+    bool hasEnded() const { return ended_; }
+
+signals:
+    /// The game ended the program (after its last box).
+    void ended();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    template <class Handler>
+    void run(Handler&& handler);
+    void applyFrame();
+
+    game::Form1& form_;
+    QTimer timer_;
+    bool busy_ = false;    ///< a handler of the game is running (its boxes included)
+    bool ended_ = false;
+    int appliedInterval_ = -1;
+    Rect appliedFrame_{-1, -1, -1, -1};
+    std::string appliedCaption_;
+};
+
+} // namespace ui

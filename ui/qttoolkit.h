@@ -1,0 +1,33 @@
+#pragma once
+// The desktop services of the game on Qt: plain-text modal boxes, the end of
+// the program, and a random source seeded from the clock.
+
+#include "ui/toolkit.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <random>
+
+namespace ui {
+
+/// The title of every box of the game.
+inline constexpr const char* boxTitle = "Bramlo";
+
+class QtToolkit final : public Toolkit {
+public:
+    /// The boxes open over this window (the game window), or centred on the screen when null.
+    void setDialogParent(QWidget* parent) { parent_ = parent; }
+
+    void MsgBox(const std::string& text) override;
+    std::string InputBox(const std::string& prompt) override;
+    [[noreturn]] void End() override;
+    double Rnd() override;
+    void Randomize() override;
+
+private:
+    QPointer<QWidget> parent_;
+    std::mt19937_64 random_{};
+};
+
+} // namespace ui

@@ -1,0 +1,85 @@
+#pragma once
+// What the game asks of the desktop: plain objects placed in twips, and a few
+// services (dialogs, the end of the program, chance). No Qt here, so the game
+// and its tests build without a display.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+/// A colour, each component 0..255.
+struct Rgb {
+    std::uint8_t r = 0, g = 0, b = 0;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+/// Anything placed in twips: shapes, labels, and a window's outer frame on the screen.
+struct Rect {
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+    bool Visible = true;
+};
+
+/// A filled or outlined rectangle, or a circle inscribed in its box.
+struct Shape : Rect {
+    enum class Kind { Rectangle, Circle };
+    Kind kind = Kind::Rectangle;
+    std::optional<Rgb> fill;      ///< none: not filled, the background shows through
+    std::optional<Rgb> outline;   ///< none: the toolkit's default outline (black)
+};
+
+/// A font by preference: the first family installed wins; empty means the toolkit's default.
+struct Font {
+    std::vector<std::string> families;
+    double pointSize = 0;          ///< 0: the toolkit's default size
+    bool monospace = false;        ///< style hint when no family is installed
+};
+
+/// A one-line or wrapped text on an opaque background.
+struct Label : Rect {
+    enum class Align { Left, Center };
+    std::string Caption;           ///< UTF-8
+    std::optional<Rgb> back, fore; ///< none: the window's own colours
+    Font font;
+    Align align = Align::Left;
+};
+
+/// A straight line between two points, in twips.
+struct Line {
+    int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    bool Visible = true;
+    Rgb colour{};
+};
+
+/// A periodic clock; the toolkit fires the owner's tick once per period.
+struct Timer {
+    int Interval = 100;   ///< milliseconds; 0 (or less) stops the clock
+};
+
+/// Thrown by Toolkit::End(): unwinds the game's procedures up to the event
+/// boundary of the toolkit, which then ends the program. Never caught by the game.
+struct GameEnded {};
+
+/// The desktop services that the rules need, injected into the game window.
+class Toolkit {
+public:
+    virtual ~Toolkit() = default;
+    virtual void MsgBox(const std::string& text) = 0;             ///< modal; returns when dismissed
+    virtual std::string InputBox(const std::string& prompt) = 0;  ///< modal; "" when cancelled
+    [[noreturn]] virtual void End() = 0;                          ///< throws GameEnded; nothing of the game runs after it
+    virtual double Rnd() = 0;                                     ///< uniform in [0, 1)
+    virtual void Randomize() = 0;                                 ///< seed the random source from the clock
+};
+
+/// Gives O a new height, left, top and width, in this order of arguments.
+inline void PLACE(Rect& O, int H, int L, int T, int W)
+{
+    O.Height = H;
+    O.Left = L;
+    O.Top = T;
+    O.Width = W;
+}
+
+} // namespace ui
