@@ -1,0 +1,381 @@
+// Collisions and the end of the game, eating and growth, the change of level and the victory.
+
+#include "game_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace testing_support;
+
+namespace {
+
+using Boxes = std::vector<std::string>;
+
+/// A loaded game whose head is about to make one move from (left, top) with the given heading.
+struct Scene : LoadedGame {
+    explicit Scene(int level = 1)
+    {
+        load(68, 58);
+        if (level > 1)
+            layOut(form, level);
+        form.NIVEAU = static_cast<std::int16_t>(level);
+    }
+    void headAt(int left, int top, std::int16_t heading)
+    {
+        form.tovrin.Left = left;
+        form.tovrin.Top = top;
+        form.DIRECTION = heading;
+    }
+    /// One tick; true when the game ended in it.
+    bool tickEnds()
+    {
+        try {
+            form.Timer1_Timer();
+        } catch (const ui::GameEnded&) {
+            return true;
+        }
+        return false;
+    }
+    int litSegments() const
+    {
+        int lit = 0;
+        for (int i = 1; i <= 40; ++i)
+            lit += form.Q(i).Visible ? 1 : 0;
+        return lit;
+    }
+    /// Puts the bonus under the head and runs the eating test.
+    void eat() { eatAt(form.tovrin.Left, form.tovrin.Top); }
+    void eatAt(int left, int top)
+    {
+        form.bonus.Left = left;
+        form.bonus.Top = top;
+        form.MANGER(form.bonus, form.tovrin, form.SCORE, form.NIVEAU);
+    }
+};
+
+struct MoveCase {
+    const char* name;
+    int left, top;   // before the move
+    std::int16_t heading;
+    bool ends;
+};
+
+TEST(Contact, OnlyTheMoveBeyondAWallEndsTheGame)
+{
+    const MoveCase cases[] = {
+        {"right: to L 7000", 6900, 3000, 6, false},
+        {"right: to L 7100", 7000, 3000, 6, true},
+        {"down: to T 6000", 1000, 5900, 2, false},
+        {"down: to T 6100", 1000, 6000, 2, true},
+        {"left: to L 100", 200, 3000, 4, false},
+        {"left: to L 0", 100, 3000, 4, true},
+        {"up: to T 100", 1000, 200, 8, false},
+        {"up: to T 0", 1000, 100, 8, true},
+        {"only the wall ahead: heading down along the right edge", 7000, 3000, 2, false},
+    };
+    for (const MoveCase& c : cases) {
+        Scene scene;
+        scene.headAt(c.left, c.top, c.heading);
+        EXPECT_EQ(scene.tickEnds(), c.ends) << c.name;
+    }
+}
+
+TEST(Contact, TheOpenGateLetsExactlyOneHeadWidthThrough)
+{
+    const struct {
+        const char* name;
+        int left;
+        bool open;
+        bool ends;
+    } cases[] = {
+        {"open, in the gate", 3600, true, false},
+        {"closed, in the gate", 3600, false, true},
+        {"open, one step left", 3500, true, true},
+        {"open, one step right", 3700, true, true},
+    };
+    for (const auto& c : cases) {
+        Scene scene;
+        scene.form.Line1.Visible = c.open;
+        scene.headAt(c.left, 100, 8);
+        EXPECT_EQ(scene.tickEnds(), c.ends) << c.name;
+        EXPECT_EQ(scene.form.NIVEAU, c.ends ? 1 : 2) << c.name;
+    }
+}
+
+TEST(Contact, AnObstacleCatchesTheHeadsCentreOnItsEdges)
+{
+    // obs1 at level 2: Left 2800, Top 2000, Width 100, Height 2000. The head moves down onto (left, top).
+    const MoveCase cases[] = {
+        {"centre on the left edge", 2700, 3000, 2, true},
+        {"centre on the right edge", 2800, 3000, 2, true},
+        {"one step left of it", 2600, 3000, 2, false},
+        {"one step right of it", 2900, 3000, 2, false},
+        {"centre on the top edge", 2700, 1900, 2, true},
+        {"centre on the bottom edge", 2700, 3900, 2, true},
+        {"one step above it", 2700, 1800, 2, false},
+        {"one step below it", 2700, 4000, 2, false},
+    };
+    for (const MoveCase& c : cases) {
+        Scene scene(2);
+        scene.headAt(c.left, c.top - 100, c.heading);
+        EXPECT_EQ(scene.tickEnds(), c.ends) << c.name;
+    }
+}
+
+TEST(Contact, ALitSegmentFromQ3OnEndsTheGameHiddenOnesAndQ1Q2NeverDo)
+{
+    const struct {
+        int segment;
+        bool lit;
+        bool ends;
+    } cases[] = {{1, true, false}, {2, true, false}, {3, true, true}, {40, true, true}, {3, false, false}, {40, false, false}};
+    for (const auto& c : cases) {
+        Scene scene;
+        scene.headAt(2000, 2000, 6);   // moves to 2100, 2000: centre 2200, 2100
+        game::Form1& form = scene.form;
+        form.Q(c.segment).Left = 2150;
+        form.Q(c.segment).Top = 2050;
+        form.Q(c.segment).Visible = c.lit;
+        EXPECT_EQ(scene.tickEnds(), c.ends) << "Q" << c.segment << (c.lit ? " lit" : " hidden");
+    }
+}
+
+TEST(Contact, ASmallSquareRunsIntoQ4OnlyWhenItIsLit)
+{
+    for (const bool lit : {true, false}) {
+        Scene scene;
+        scene.ticks(5);
+        for (int i = 1; i <= 4; ++i)
+            scene.form.Q(i).Visible = lit;
+        bool ended = false;
+        for (const char key : {'8', '6', '2', '4'}) {
+            scene.key(key);
+            ended = scene.tickEnds();
+            if (ended)
+                break;
+        }
+        EXPECT_EQ(ended, lit);
+        EXPECT_EQ(scene.form.tovrin.Left, 1500);
+        EXPECT_EQ(scene.form.tovrin.Top, 3000);
+    }
+}
+
+TEST(Contact, TheEndHidesTheTrailAsksTheNameShowsTheTotalAndNothingRunsAfter)
+{
+    const struct {
+        std::deque<std::string> names;
+        const char* line;
+    } cases[] = {
+        {{"Ana"}, "msg:votre score est de 130 Ana"},
+        {{""}, "msg:votre score est de 130 "},
+        {{"<b>Ana</b> & Tom "}, "msg:votre score est de 130 <b>Ana</b> & Tom "},
+    };
+    for (const auto& c : cases) {
+        Scene scene;
+        game::Form1& form = scene.form;
+        form.SCORETOTAL = 130;
+        form.Q(5).Visible = true;
+        scene.toolkit.names = c.names;
+        scene.headAt(1000, 100, 8);
+        form.bonus.Left = 1000;   // waiting where the head dies: it must not be eaten
+        form.bonus.Top = 0;
+        EXPECT_TRUE(scene.tickEnds());
+        EXPECT_TRUE(scene.toolkit.ended);
+        EXPECT_EQ(scene.toolkit.boxes, (Boxes{"msg:vous avez perdu", "input:Entrez votre nom", c.line}));
+        EXPECT_EQ(scene.litSegments(), 0);
+        EXPECT_EQ(form.TOUCHELIBRE, game::False) << "the gate does not reopen after the end";
+        EXPECT_EQ(form.SCORETOTAL, 130) << "the bonus is not eaten after the end";
+    }
+}
+
+TEST(Manger, OnlyExactlyEqualPlacesEat)
+{
+    Scene scene;
+    scene.headAt(2000, 2000, 6);
+    scene.eatAt(2000, 2100);
+    scene.eatAt(2000, 1900);
+    scene.eatAt(2100, 2000);
+    EXPECT_EQ(scene.form.SCORE, 0);
+    scene.eatAt(2000, 2000);
+    EXPECT_EQ(scene.form.SCORE, 10);
+}
+
+TEST(Manger, FirstBonusOfLevelOneScoresAndLightsFourSegments)
+{
+    Scene scene;
+    scene.headAt(2000, 2000, 6);
+    scene.toolkit.queueCell(40, 40);
+    scene.eat();
+    const game::Form1& form = scene.form;
+    EXPECT_EQ(form.SCORE, 10);
+    EXPECT_EQ(form.SCORETOTAL, 10);
+    EXPECT_EQ(form.lblscore.Caption, "10");
+    EXPECT_EQ(form.Lblscoretot.Caption, "10");
+    EXPECT_EQ(scene.litSegments(), 4);
+    EXPECT_TRUE(form.Q(4).Visible);
+    EXPECT_FALSE(form.Q(5).Visible);
+    EXPECT_EQ(form.BONUSX, 40);
+    EXPECT_EQ(form.bonus.Left, 4200);
+}
+
+TEST(Manger, EachLevelGrowsTheTrailByItsOwnTable)
+{
+    const struct {
+        int level;
+        int perBonus;   // segments lit by each bonus; 0: the trail never grows
+        int bonuses;    // eaten in the test
+    } cases[] = {{1, 4, 10}, {8, 4, 10}, {9, 2, 20}, {10, 1, 40}, {11, 0, 60}};
+    for (const auto& c : cases) {
+        Scene scene(std::min(c.level, 10));
+        game::Form1& form = scene.form;
+        form.NIVEAU = static_cast<std::int16_t>(c.level);
+        form.SCORETOTAL = 500;
+        scene.headAt(2000, 2000, 6);
+        for (int n = 1; n <= c.bonuses; ++n) {
+            scene.eat();
+            ASSERT_EQ(form.SCORE, 10 * n) << "level " << c.level;
+            ASSERT_EQ(form.SCORETOTAL, 500 + 10 * n);
+            ASSERT_EQ(scene.litSegments(), c.perBonus * n) << "level " << c.level << " bonus " << n;
+            for (int i = 1; i <= c.perBonus * n; ++i)
+                ASSERT_TRUE(form.Q(i).Visible) << "segments light in ascending order";
+            const bool complete = c.perBonus * n == 40;
+            ASSERT_EQ(form.Line1.Visible, complete) << "level " << c.level << " bonus " << n;
+        }
+        if (c.perBonus == 0)
+            continue;
+        // Complete: the bonus is parked out of reach, its Top kept, and scores no more.
+        EXPECT_EQ(form.bonus.Left, 15000);
+        EXPECT_EQ(form.bonus.Top, 2000);
+        form.MANGER(form.bonus, form.tovrin, form.SCORE, form.NIVEAU);
+        scene.eat();
+        EXPECT_EQ(form.SCORE, 10 * c.bonuses) << "no score once the trail is complete";
+        EXPECT_EQ(form.bonus.Left, 15000);
+    }
+}
+
+TEST(Manger, ScoresStopAtTheLargest16BitMultipleOfTenInsteadOfWrapping)
+{
+    Scene scene;
+    game::Form1& form = scene.form;
+    form.NIVEAU = 11;
+    form.SCORE = 32750;
+    form.SCORETOTAL = 32740;
+    scene.headAt(2000, 2000, 6);
+    scene.eat();
+    EXPECT_EQ(form.SCORE, 32760);
+    EXPECT_EQ(form.SCORETOTAL, 32750);
+    scene.eat();
+    scene.eat();
+    EXPECT_EQ(form.SCORE, 32760);
+    EXPECT_EQ(form.SCORETOTAL, 32760);
+    EXPECT_EQ(form.lblscore.Caption, "32760");
+    EXPECT_EQ(form.Lblscoretot.Caption, "32760");
+}
+
+TEST(LevelChange, LeavingLevelOneThroughTheGate)
+{
+    Scene scene;
+    game::Form1& form = scene.form;
+    form.SCORE = 100;
+    form.SCORETOTAL = 100;
+    form.Lblscoretot.Caption = "100";
+    for (int i = 1; i <= 40; ++i)
+        form.Q(i).Visible = true;
+    form.Line1.Visible = true;
+    form.Left = 0;   // the player moved the window
+    form.Width = 5000;
+    scene.toolkit.queueCell(30, 5);
+    scene.headAt(3600, 100, 8);
+    EXPECT_FALSE(scene.tickEnds());
+
+    EXPECT_EQ(scene.toolkit.boxes, (Boxes{"msg:niveau suivant"}));
+    EXPECT_EQ(form.NIVEAU, 2);
+    EXPECT_EQ(form.Caption, "Bramlo niveau 2");
+    EXPECT_EQ(form.obs(1).Left, 2800);
+    EXPECT_EQ(form.obs(1).Width, 100);
+    EXPECT_EQ(form.obs(2).Left, 4800);
+    EXPECT_EQ(form.bonus.Caption, "§");
+    EXPECT_EQ(form.lblscore.Caption, "0");
+    EXPECT_EQ(form.SCORE, 0);
+    EXPECT_EQ(form.SCORETOTAL, 100);
+    EXPECT_EQ(form.Lblscoretot.Caption, "100");
+    EXPECT_EQ(form.Left, 1500);
+    EXPECT_EQ(form.Top, 1500);
+    EXPECT_EQ(form.Width, 9000);
+    EXPECT_EQ(form.Height, 6800);
+    EXPECT_EQ(form.tovrin.Left, 1000);
+    EXPECT_EQ(form.tovrin.Top, 3000);
+    EXPECT_EQ(scene.litSegments(), 0);
+    EXPECT_FALSE(form.Line1.Visible);
+    for (int i = 1; i <= 40; ++i) {
+        EXPECT_EQ(form.Q(i).Left, 1050);
+        EXPECT_EQ(form.Q(i).Top, 3050);
+        EXPECT_EQ(form.dir[i], 0);
+    }
+    EXPECT_EQ(form.DIRECTION, 8) << "the heading is kept";
+    EXPECT_EQ(form.TOUCHELIBRE, game::True) << "the tick went on after the level change";
+    EXPECT_EQ(form.BONUSX, 30);
+    EXPECT_EQ(form.BONUSY, 5);
+
+    // The first tick of level 2 moves the head up from its start.
+    EXPECT_FALSE(scene.tickEnds());
+    EXPECT_EQ(form.tovrin.Top, 2900);
+}
+
+TEST(LevelChange, TheFirstBonusOnTheStartCellIsEatenInTheSameTick)
+{
+    Scene scene;
+    game::Form1& form = scene.form;
+    form.SCORETOTAL = 100;
+    form.Line1.Visible = true;
+    scene.toolkit.queueCell(8, 28);   // Left 1000, Top 3000: the head's start
+    scene.toolkit.queueCell(50, 50);
+    scene.headAt(3600, 100, 8);
+    EXPECT_FALSE(scene.tickEnds());
+    EXPECT_EQ(form.NIVEAU, 2);
+    EXPECT_EQ(form.SCORE, 10);
+    EXPECT_EQ(form.SCORETOTAL, 110);
+    EXPECT_EQ(form.lblscore.Caption, "10");
+    EXPECT_EQ(form.Lblscoretot.Caption, "110");
+    EXPECT_EQ(scene.litSegments(), 4);
+    EXPECT_EQ(form.BONUSX, 50);
+}
+
+TEST(LevelChange, LevelNineKeepsTheGlyphOfLevelEight)
+{
+    Scene scene(8);
+    scene.form.NIVEAUSUIVANT(scene.form.dir);
+    EXPECT_EQ(scene.form.NIVEAU, 9);
+    EXPECT_EQ(scene.form.bonus.Caption, "¤");
+    EXPECT_EQ(scene.form.obs(13).Left, 1600);
+}
+
+TEST(LevelChange, FinishingLevelTenIsTheVictoryAndPlayGoesOnAtLevelEleven)
+{
+    Scene scene(10);
+    game::Form1& form = scene.form;
+    form.SCORETOTAL = 1400;
+    form.Line1.Visible = true;
+    scene.toolkit.names = {"Zoé"};
+    scene.headAt(3600, 100, 8);
+    EXPECT_FALSE(scene.tickEnds());
+    EXPECT_EQ(scene.toolkit.boxes, (Boxes{"msg:Vous avez gagné", "input:Entrez votre nom",
+                                          "msg:votre score est de 1400 Zoé", "msg:niveau suivant"}));
+    EXPECT_EQ(form.NIVEAU, 11);
+    EXPECT_EQ(form.Caption, "Bramlo niveau 11");
+    EXPECT_EQ(form.bonus.Caption, "¤");
+    EXPECT_EQ(form.obs(16).Left, 1600) << "level 10's bars stay";
+    EXPECT_EQ(form.obs(10).Left, 4900);
+
+    // At level 11 a bonus scores and is replaced, but nothing lights.
+    scene.toolkit.boxes.clear();
+    EXPECT_FALSE(scene.tickEnds());
+    scene.eat();
+    EXPECT_EQ(form.SCORE, 10);
+    EXPECT_EQ(form.SCORETOTAL, 1410);
+    EXPECT_EQ(scene.litSegments(), 0);
+    EXPECT_TRUE(scene.toolkit.boxes.empty());
+}
+
+} // namespace
