@@ -13,9 +13,11 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("bramlo"));
 
     std::unique_ptr<app::Session> session;   // the game window comes into being at "Vallider"
-    app::Form2 speed([&session]() -> ui::GameView& {
+    app::Form2 speed([&session, &application]() -> ui::GameView& {
         if (!session) {
             session = std::make_unique<app::Session>();
+            // The end of the game ends the program at once, with status 0.
+            QObject::connect(&session->view, &ui::GameView::ended, &application, [] { QApplication::exit(0); });
             session->view.load();
         }
         return session->view;

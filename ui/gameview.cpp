@@ -3,7 +3,6 @@
 #include "ui/painting.h"
 #include "ui/twips.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
@@ -49,7 +48,6 @@ void GameView::run(Handler&& handler)
         timer_.stop();
         hide();
         emit ended();
-        QCoreApplication::exit(0);
         return;
     }
     sync();

@@ -30,7 +30,7 @@ public:
     bool hasEnded() const { return ended_; }
 
 signals:
-    /// The game ended the program (after its last box).
+    /// The game is over (after its last box): the program ends here; the clock is already stopped.
     void ended();
 
 protected:

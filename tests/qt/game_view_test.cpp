@@ -1,0 +1,181 @@
+// The game window on Qt: ticks held back while a box of the game is open,
+// boxes that show the player's name as plain text, and the end of the game.
+
+#include "app/session.h"
+
+#include <QAbstractButton>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+/// Answers the game's modal boxes from outside, as a player would, one action per box.
+class BoxDriver : public QObject {
+public:
+    using Action = std::function<void(QWidget* box)>;
+
+    explicit BoxDriver(std::vector<Action> actions) : actions_(std::move(actions))
+    {
+        connect(&poll_, &QTimer::timeout, this, [this] { look(); });
+        poll_.start(5);
+    }
+    QStringList texts;              ///< each box's text or prompt, in order
+    QList<Qt::TextFormat> formats;  ///< the format of each text
+
+private:
+    void look()
+    {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box || box == current_ || next_ >= actions_.size())
+            return;
+        current_ = box;
+        if (auto* message = qobject_cast<QMessageBox*>(box)) {
+            texts << message->text();
+            formats << message->textFormat();
+        } else if (auto* input = qobject_cast<QInputDialog*>(box)) {
+            texts << input->labelText();
+            const QList<QLabel*> labels = input->findChildren<QLabel*>();
+            formats << (labels.isEmpty() ? Qt::AutoText : labels.front()->textFormat());
+        }
+        actions_[next_++](box);
+    }
+
+    QTimer poll_;
+    std::vector<Action> actions_;
+    std::size_t next_ = 0;
+    QPointer<QWidget> current_;
+};
+
+void clickOk(QWidget* box)
+{
+    if (auto* message = qobject_cast<QMessageBox*>(box))
+        message->button(QMessageBox::Ok)->click();
+    else
+        qobject_cast<QDialog*>(box)->accept();
+}
+
+BoxDriver::Action typeName(const QString& name)
+{
+    return [name](QWidget* box) {
+        QLineEdit* field = box->findChild<QLineEdit*>();
+        field->insert(name);   // as an input method types it: accents and emoji included
+        QTest::keyClick(field, Qt::Key_Return);
+    };
+}
+
+void pressEscape(QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); }
+void closeBox(QWidget* box) { box->close(); }
+
+/// A game loaded on the real toolkit, with its head one move from the top wall.
+struct RunningGame {
+    app::Session session;
+    game::Form1& form = session.Form1;
+
+    explicit RunningGame(int period)
+    {
+        session.view.load();
+        form.Timer1.Interval = period;
+        session.view.sync();
+    }
+    void headBelowTheTopWall(int left)
+    {
+        form.tovrin.Left = left;
+        form.tovrin.Top = 100;
+        form.DIRECTION = game::headingUp;
+    }
+};
+
+} // namespace
+
+class GameViewTest : public QObject {
+    Q_OBJECT
+private slots:
+    void noTickRunsWhileABoxIsOpenEvenAtOneMillisecond()
+    {
+        RunningGame game(1);
+        game.form.Line1.Visible = true;
+        game.headBelowTheTopWall(3600);
+
+        int headTopDuringBox = -1;
+        int levelDuringBox = -1;
+        BoxDriver driver({[&](QWidget* box) {
+            // Leave the box open for a while at a 1 ms period; a key typed meanwhile changes nothing.
+            QTest::qWait(150);
+            QTest::keyClick(&game.session.view, Qt::Key_4);
+            headTopDuringBox = game.form.tovrin.Top;
+            levelDuringBox = game.form.NIVEAU;
+            clickOk(box);
+        }});
+        QTRY_COMPARE_WITH_TIMEOUT(game.form.NIVEAU, std::int16_t(2), 5000);
+        QCOMPARE(driver.texts, QStringList{QStringLiteral("niveau suivant")});
+        QCOMPARE(headTopDuringBox, 0);
+        QCOMPARE(levelDuringBox, 1);
+        QCOMPARE(game.form.DIRECTION, game::headingUp);
+
+        // Missed ticks are dropped: the handler returns with the head at its start,
+        // and the first round of events after it runs at most one tick.
+        QCOMPARE(game.form.tovrin.Top, 3000);
+        QCoreApplication::processEvents();
+        QVERIFY2(game.form.tovrin.Top >= 2900, qPrintable(QString::number(game.form.tovrin.Top)));
+    }
+
+    void theLastBoxesShowTheNameAsTypedAndTheGameEnds()
+    {
+        const QString name = QStringLiteral("<b>Ana</b> & Tom <img src=x> é 🐍");
+        RunningGame game(1);
+        game.form.SCORETOTAL = 130;
+        game.headBelowTheTopWall(1000);
+        QSignalSpy ended(&game.session.view, &ui::GameView::ended);
+        BoxDriver driver({clickOk, typeName(name), clickOk});
+        QVERIFY(ended.wait(5000));
+
+        QCOMPARE(driver.texts, (QStringList{QStringLiteral("vous avez perdu"), QStringLiteral("Entrez votre nom"),
+                                            QStringLiteral("votre score est de 130 ") + name}));
+        for (const Qt::TextFormat format : driver.formats)
+            QCOMPARE(format, Qt::PlainText);
+        QVERIFY(game.session.view.hasEnded());
+        QCOMPARE(game.session.view.clockInterval(), 0);
+        QVERIFY(!game.session.view.isVisible());
+        const int top = game.form.tovrin.Top;
+        QTest::qWait(50);
+        QCOMPARE(game.form.tovrin.Top, top);   // no tick after the end
+    }
+
+    void boxesClosedWithEscapeOrTheirCloseBoxCountAsDismissed_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Escape") << true;
+        QTest::newRow("close box") << false;
+    }
+    void boxesClosedWithEscapeOrTheirCloseBoxCountAsDismissed()
+    {
+        QFETCH(bool, escape);
+        const BoxDriver::Action dismiss = escape ? BoxDriver::Action(pressEscape) : BoxDriver::Action(closeBox);
+        RunningGame game(5);
+        game.form.NIVEAU = 10;
+        game.form.SCORETOTAL = 1400;
+        game.form.Line1.Visible = true;
+        game.headBelowTheTopWall(3600);
+        BoxDriver driver({dismiss, typeName(QStringLiteral("Zoé")), dismiss, dismiss});
+        QTRY_COMPARE_WITH_TIMEOUT(game.form.NIVEAU, std::int16_t(11), 5000);
+        QCOMPARE(driver.texts, (QStringList{QStringLiteral("Vous avez gagné"), QStringLiteral("Entrez votre nom"),
+                                            QStringLiteral("votre score est de 1400 Zoé"),
+                                            QStringLiteral("niveau suivant")}));
+
+        // Now lose, dismissing every box: the name is empty.
+        QSignalSpy ended(&game.session.view, &ui::GameView::ended);
+        BoxDriver last({dismiss, dismiss, dismiss});
+        game.headBelowTheTopWall(1000);
+        QVERIFY(ended.wait(5000));
+        QCOMPARE(last.texts.value(2), QStringLiteral("votre score est de 1400 "));
+    }
+};
+
+QTEST_MAIN(GameViewTest)
+#include "game_view_test.moc"
