@@ -100,6 +100,7 @@ private slots:
     {
         RunningGame game(1);
         game.form.Line1.Visible = true;
+        game.form.TOUCHELIBRE = game::True;
         game.headBelowTheTopWall(3600);
 
         int headTopDuringBox = -1;
