@@ -3,13 +3,12 @@
 #include "app/period.h"
 #include "ui/gameview.h"
 #include "ui/painting.h"
-#include "ui/twips.h"
+#include "ui/window_frame.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
-#include <QWindow>
 
 namespace app {
 namespace {
@@ -31,18 +30,6 @@ QLabel* makeLabel(QWidget* parent, const char* text, QRect geometry)
 
 // The dialog's outer frame, in twips on the screen.
 constexpr ui::Rect frame{1800, 2040, 5430, 4020};
-
-void placeFrame(QWidget& window)
-{
-    ui::FrameMargins margins;
-    if (const QWindow* handle = window.windowHandle(); handle && window.isVisible()) {
-        const QMargins m = handle->frameMargins();
-        margins = {m.left(), m.top(), m.right(), m.bottom()};
-    }
-    const ui::WindowPlacement p = ui::placementFor(frame, margins);
-    window.move(p.frameX, p.frameY);
-    window.resize(p.clientWidth, p.clientHeight);
-}
 
 } // namespace
 
@@ -68,11 +55,11 @@ Form2::Form2(ReachGame reachGame, QWidget* parent) : QWidget(parent), reachGame_
     Label5->setPalette(cyan);
     Label6 = makeLabel(this, "Explication: ", pixelRect(2280, 960, 3015, 255));
 
-    placeFrame(*this);
+    ui::placeWindow(*this, frame);
     Text1->setFocus();
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
     // Once the window manager has framed the dialog, its outer frame gets the dialog's size.
-    QTimer::singleShot(100, this, [this] { placeFrame(*this); });
+    QTimer::singleShot(100, this, [this] { ui::placeWindow(*this, frame); });
 }
 
 void Form2::Command1_Click()

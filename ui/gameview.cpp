@@ -1,12 +1,11 @@
 #include "ui/gameview.h"
 
 #include "ui/painting.h"
-#include "ui/twips.h"
+#include "ui/window_frame.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
-#include <QWindow>
 
 namespace ui {
 
@@ -76,14 +75,7 @@ void GameView::sync()
 void GameView::applyFrame()
 {
     appliedFrame_ = form_;
-    FrameMargins margins;
-    if (const QWindow* window = windowHandle(); window && isVisible()) {
-        const QMargins m = window->frameMargins();
-        margins = {m.left(), m.top(), m.right(), m.bottom()};
-    }
-    const WindowPlacement p = placementFor(form_, margins);
-    move(p.frameX, p.frameY);
-    resize(p.clientWidth, p.clientHeight);
+    placeWindow(*this, form_);
 }
 
 void GameView::showEvent(QShowEvent* event)

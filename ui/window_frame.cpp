@@ -1,0 +1,22 @@
+#include "ui/window_frame.h"
+
+#include "ui/twips.h"
+
+#include <QWidget>
+#include <QWindow>
+
+namespace ui {
+
+void placeWindow(QWidget& window, const Rect& frame)
+{
+    FrameMargins margins;
+    if (const QWindow* handle = window.windowHandle(); handle && window.isVisible()) {
+        const QMargins m = handle->frameMargins();
+        margins = {m.left(), m.top(), m.right(), m.bottom()};
+    }
+    const WindowPlacement p = placementFor(frame, margins);
+    window.move(p.frameX, p.frameY);
+    window.resize(p.clientWidth, p.clientHeight);
+}
+
+} // namespace ui

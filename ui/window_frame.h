@@ -1,0 +1,15 @@
+#pragma once
+// Placing a top-level window by its outer frame, given in twips.
+
+#include "ui/toolkit.h"
+
+class QWidget;
+
+namespace ui {
+
+/// Moves the window's frame to the frame's Left and Top and sizes its client area so that
+/// the outer frame, decoration included, is Width by Height. Until a window manager has
+/// framed the window its decoration counts as nothing.
+void placeWindow(QWidget& window, const Rect& frame);
+
+} // namespace ui
