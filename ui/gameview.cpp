@@ -23,6 +23,7 @@ void GameView::load()
 {
     sync();   // the window's values as created
     show();
+    activateWindow();   // the game window takes the keys from the speed dialog
     run([this] { form_.Form_Load(); });
 }
 

@@ -1,0 +1,183 @@
+# shellcheck shell=bash
+# Shared by the end-to-end tests: a private X server, the game under it, and
+# ways to wait for windows and look at the screen. Sourced, not run.
+#
+# A test sets `out` (the folder that keeps its screenshots and logs), calls
+# start_x, then start_game BINARY. Everything it started is stopped on exit.
+#
+# Environment: BRAMLO_E2E_FIRST_DISPLAY, the first X display number to try
+# (default 100); the test takes the first free one from there.
+
+set -euo pipefail
+
+e2e_tmp=
+xvfb_pid=
+game_pid=
+shot_count=0
+shot=
+
+fail()
+{
+    echo "FAIL: $*" >&2
+    if [ -n "${out:-}" ] && [ -s "$out/bramlo.log" ]; then
+        echo "--- what bramlo printed:" >&2
+        cat "$out/bramlo.log" >&2
+    fi
+    exit 1
+}
+
+note() { echo "$*"; }
+
+stop_all()
+{
+    local status=$?
+    set +e   # stop everything, whatever is already gone
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    [ -n "$e2e_tmp" ] && rm -rf "$e2e_tmp"
+    exit "$status"
+}
+trap stop_all EXIT
+trap 'exit 130' INT TERM
+
+require_tools()
+{
+    local tool
+    for tool in Xvfb xauth xdotool xwininfo xprop import convert; do
+        command -v "$tool" >/dev/null || fail "$tool is missing (./test installs it)"
+    done
+}
+
+# Starts Xvfb on the first free display from BRAMLO_E2E_FIRST_DISPLAY, with a
+# private cookie, and points DISPLAY and XAUTHORITY at it.
+start_x()
+{
+    require_tools
+    mkdir -p "$out"
+    rm -f "$out"/*.png "$out"/*.log
+    e2e_tmp=$(mktemp -d "${TMPDIR:-/tmp}/bramlo-e2e.XXXXXX")
+    export XAUTHORITY="$e2e_tmp/Xauthority"
+    export XDG_RUNTIME_DIR="$e2e_tmp"   # quiets Qt; 0700 from mktemp
+    export QT_QPA_PLATFORM=xcb
+    unset WAYLAND_DISPLAY SESSION_MANAGER
+    : >"$XAUTHORITY"
+    local cookie first=${BRAMLO_E2E_FIRST_DISPLAY:-100} n tries
+    cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+    for ((n = first; n < first + 40; n++)); do
+        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+        xauth -q add ":$n" . "$cookie"
+        : >"$e2e_tmp/displayfd"
+        Xvfb ":$n" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset -auth "$XAUTHORITY" \
+            3>"$e2e_tmp/displayfd" 2>"$out/xvfb.log" &
+        xvfb_pid=$!
+        # Xvfb writes its display number once it takes connections.
+        for ((tries = 0; tries < 200; tries++)); do
+            if [ -s "$e2e_tmp/displayfd" ]; then
+                export DISPLAY=":$n"
+                note "X server on $DISPLAY"
+                return 0
+            fi
+            kill -0 "$xvfb_pid" 2>/dev/null || break   # that display was taken meanwhile: try the next
+            sleep 0.1
+        done
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+        xvfb_pid=
+    done
+    fail "no X server could start on displays :$first to :$((first + 39)) (see $out/xvfb.log)"
+}
+
+start_game()
+{
+    "$1" >"$out/bramlo.log" 2>&1 &
+    game_pid=$!
+}
+
+game_running() { kill -0 "$game_pid" 2>/dev/null; }
+
+# Waits for the game to end by itself; fails unless it does within SECONDS with status 0.
+expect_exit_0()
+{
+    local seconds=$1 tries status
+    for ((tries = 0; tries < seconds * 10; tries++)); do
+        game_running || break
+        sleep 0.1
+    done
+    game_running && fail "bramlo still runs ${seconds} s after its last window"
+    status=0
+    wait "$game_pid" || status=$?
+    game_pid=
+    [ "$status" -eq 0 ] || fail "bramlo exited with status $status"
+    note "bramlo exited with status 0"
+}
+
+# Prints the id of the visible window whose title is exactly TITLE and whose id
+# is none of the ids that follow, once there is one; fails after SECONDS.
+wait_for_window()
+{
+    local title=$1 seconds=$2
+    shift 2
+    local tries id old fresh
+    for ((tries = 0; tries < seconds * 10; tries++)); do
+        game_running || fail "bramlo ended while we waited for the window \"$title\""
+        for id in $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null); do
+            fresh=1
+            for old in "$@"; do [ "$id" = "$old" ] && fresh=0; done
+            if [ "$fresh" = 1 ]; then
+                echo "$id"
+                return 0
+            fi
+        done
+        sleep 0.1
+    done
+    fail "no window \"$title\" within $seconds s"
+}
+
+# Waits until window ID is no longer visible.
+wait_gone()
+{
+    local id=$1 seconds=$2 tries
+    for ((tries = 0; tries < seconds * 10; tries++)); do
+        xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' || return 0
+        sleep 0.1
+    done
+    fail "window $id still shown after $seconds s"
+}
+
+# Prints "x y width height" of a window on the screen.
+geometry_of()
+{
+    xwininfo -id "$1" | awk '
+        /Absolute upper-left X:/ { x = $NF } /Absolute upper-left Y:/ { y = $NF }
+        /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF }
+        END { print x, y, w, h }'
+}
+
+expect_geometry()
+{
+    local id=$1 what=$2 expected=$3 actual
+    actual=$(geometry_of "$id")
+    [ "$actual" = "$expected" ] || fail "$what is at x y width height = $actual, expected $expected"
+    note "$what at $actual (x y width height)"
+}
+
+# Gives window ID the keyboard focus (there is no window manager to do it) and
+# waits until the server says so.
+focus()
+{
+    local id=$1 tries
+    for ((tries = 0; tries < 100; tries++)); do
+        xdotool windowfocus "$id" 2>/dev/null || true
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ] && return 0
+        sleep 0.1
+    done
+    fail "window $id does not take the keyboard focus"
+}
+
+# Saves the whole screen as $out/NN-NAME.png; `shot` is then its path.
+screenshot()
+{
+    shot_count=$((shot_count + 1))
+    shot=$(printf '%s/%02d-%s.png' "$out" "$shot_count" "$1")
+    import -silent -window root "$shot"
+}
