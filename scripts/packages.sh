@@ -23,7 +23,7 @@ need_packages() {
 # What building and playing need.
 build_packages=(cmake g++ ninja-build pkg-config qt6-base-dev fonts-dejavu-core fonts-liberation2)
 # What the tests add: GoogleTest, and a real X server to type and click in.
-test_packages=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils imagemagick)
+test_packages=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils imagemagick desktop-file-utils appstream)
 
 # Configures a build folder (quick when it is already configured).
 configure() {
