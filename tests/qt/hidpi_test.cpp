@@ -77,8 +77,9 @@ private slots:
         scene_ = std::make_unique<Scene>();
         ui::GameView& view = *scene_->view;
         QVERIFY(QTest::qWaitForWindowExposed(&view));
-        // The frame is placed again once the window is framed.
-        QTest::qWait(150);
+        // The frame is placed again once the window is framed: 9000 × 6800 twips
+        // at 1500, 1500, in logical pixels at every ratio.
+        QTRY_COMPARE(view.frameGeometry(), QRect(100, 100, 600, 453));
         ratio_ = view.devicePixelRatioF();
         picture_ = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
         QVERIFY(picture_.save(QStringLiteral("game-window-x%1.png").arg(ratio_)));
@@ -94,13 +95,12 @@ private slots:
 
     void theWindowsKeepTheirSizeInLogicalPixels()
     {
-        // 9000 × 6800 twips at 1500, 1500, and the speed dialog's 5430 × 4020 at 1800, 2040.
         QCOMPARE(scene_->view->frameGeometry(), QRect(100, 100, 600, 453));
+        // The speed dialog: 5430 × 4020 twips at 1800, 2040.
         app::Form2 speed([]() -> ui::GameView& { throw std::logic_error("no game in this test"); });
         speed.show();
         QVERIFY(QTest::qWaitForWindowExposed(&speed));
-        QTest::qWait(150);
-        QCOMPARE(speed.frameGeometry(), QRect(120, 136, 362, 268));
+        QTRY_COMPARE(speed.frameGeometry(), QRect(120, 136, 362, 268));
     }
 
     // Outside the head and the labels, every pixel is the colour of an object or
