@@ -55,6 +55,14 @@ Form2::Form2(ReachGame reachGame, QWidget* parent) : QWidget(parent), reachGame_
     Label5->setPalette(cyan);
     Label6 = makeLabel(this, "Explication: ", pixelRect(2280, 960, 3015, 255));
 
+    // What a screen reader says: the window's title "Form2" means nothing to a player.
+    setAccessibleName(QStringLiteral("Bramlo : choix de la vitesse"));
+    Text1->setAccessibleName(QStringLiteral("Vitesse"));
+    Text1->setAccessibleDescription(Label2->text() + Label3->text());
+    Command1->setAccessibleName(Command1->text());
+    for (QLabel* label : {Label2, Label3, Label4, Label5, Label6})
+        label->setAccessibleName(label->text().trimmed());
+
     ui::placeWindow(*this, frame);
     Text1->setFocus();
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);

@@ -11,6 +11,8 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("bramlo"));
+    // Ties the windows to the installed menu entry and its icon.
+    QApplication::setDesktopFileName(QStringLiteral(BRAMLO_APP_ID));
 
     std::unique_ptr<app::Session> session;   // the game window comes into being at "Vallider"
     app::Form2 speed([&session, &application]() -> ui::GameView& {

@@ -24,7 +24,8 @@ need_packages() {
 build_packages=(cmake g++ ninja-build pkg-config qt6-base-dev fonts-dejavu-core fonts-liberation2)
 # What the tests add: GoogleTest, and a real X server to type and click in
 # (Xlib for the helper that closes windows as a window manager does).
-test_packages=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils imagemagick libx11-dev)
+test_packages=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils imagemagick libx11-dev
+               desktop-file-utils appstream)
 
 # Configures a build folder (quick when it is already configured).
 configure() {

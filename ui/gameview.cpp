@@ -1,5 +1,6 @@
 #include "ui/gameview.h"
 
+#include "ui/keys.h"
 #include "ui/painting.h"
 #include "ui/window_frame.h"
 
@@ -59,6 +60,7 @@ void GameView::sync()
         appliedCaption_ = form_.Caption;
         setWindowTitle(QString::fromStdString(appliedCaption_));
     }
+    applyAccessibleName();
     const Rect& frame = form_;
     if (frame.Left != appliedFrame_.Left || frame.Top != appliedFrame_.Top || frame.Width != appliedFrame_.Width ||
         frame.Height != appliedFrame_.Height)
@@ -71,6 +73,18 @@ void GameView::sync()
             timer_.stop();   // 0 stops the clock; Qt's interval 0 would spin
     }
     update();
+}
+
+// The score labels are painted, not widgets: the window itself tells a screen
+// reader the level and both scores, e.g. "Bramlo niveau 2, Score Niveau 30, Score Total 130".
+void GameView::applyAccessibleName()
+{
+    const std::string name = form_.Caption + ", " + form_.Label1.Caption + " " + form_.lblscore.Caption + ", " +
+                             form_.Label2.Caption + " " + form_.Lblscoretot.Caption;
+    if (name == appliedAccessibleName_)
+        return;
+    appliedAccessibleName_ = name;
+    setAccessibleName(QString::fromStdString(name));
 }
 
 void GameView::applyFrame()
@@ -97,7 +111,8 @@ void GameView::paintEvent(QPaintEvent* event)
 void GameView::keyPressEvent(QKeyEvent* event)
 {
     // A key press is a key that types a character; Shift, Ctrl or F1 type nothing.
-    const QString text = event->text();
+    // The keypad with NumLock off and the arrow keys type their digit here.
+    const QString text = typedText(event->key(), event->modifiers(), event->text());
     if (text.isEmpty()) {
         QWidget::keyPressEvent(event);
         return;

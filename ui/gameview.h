@@ -20,7 +20,8 @@ public:
 
     /// The Load event: show the window, then let the game set up its world.
     void load();
-    /// Applies what the game changed (caption, frame, clock) and repaints.
+    /// Applies what the game changed (caption, frame, clock, the name that a
+    /// screen reader reads with the scores) and repaints.
     void sync();
 
     game::Form1& form() { return form_; }
@@ -42,6 +43,7 @@ private:
     template <class Handler>
     void run(Handler&& handler);
     void applyFrame();
+    void applyAccessibleName();
 
     game::Form1& form_;
     QTimer timer_;
@@ -50,6 +52,7 @@ private:
     int appliedInterval_ = -1;
     Rect appliedFrame_{-1, -1, -1, -1};
     std::string appliedCaption_;
+    std::string appliedAccessibleName_;
 };
 
 } // namespace ui

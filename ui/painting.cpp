@@ -2,6 +2,7 @@
 
 #include "ui/twips.h"
 
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPalette>
 #include <QStringList>
@@ -25,16 +26,26 @@ void drawInnerOutline(QPainter& painter, const QRectF& box, const QColor& colour
     painter.fillRect(QRectF(box.right() - w, box.top(), w, box.height()), colour);
 }
 
+// The box moved to whole device pixels, with a size of whole device pixels:
+// an antialiased circle drawn in it is the same from every side at any ratio.
+QRectF snappedToDevicePixels(const QRectF& box, qreal ratio)
+{
+    const auto snap = [ratio](qreal logical) { return std::round(logical * ratio) / ratio; };
+    return QRectF(snap(box.left()), snap(box.top()), snap(box.width()), snap(box.height()));
+}
+
 void paintShape(QPainter& painter, const Shape& shape)
 {
     const QRectF box = toPixelRect(shape);
     const QColor outline = toQColor(shape.outline.value_or(defaultOutline));
     if (shape.kind == Shape::Kind::Circle) {
+        const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+        const QRectF round = snappedToDevicePixels(box, ratio);
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.setPen(QPen(outline, 1.0));
         painter.setBrush(shape.fill ? QBrush(toQColor(*shape.fill)) : QBrush(Qt::NoBrush));
-        painter.drawEllipse(box.adjusted(0.5, 0.5, -0.5, -0.5));
+        painter.drawEllipse(round.adjusted(0.5, 0.5, -0.5, -0.5));
         painter.restore();
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include <chrono>
@@ -17,6 +18,8 @@ void QtToolkit::MsgBox(const std::string& text)
     box.setIcon(QMessageBox::NoIcon);
     box.setTextFormat(Qt::PlainText);
     box.setText(QString::fromStdString(text));
+    box.setAccessibleName(QString::fromUtf8(boxTitle));
+    box.setAccessibleDescription(box.text());
     box.setStandardButtons(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);   // Escape and the close box dismiss it like OK
     box.exec();
@@ -30,6 +33,9 @@ std::string QtToolkit::InputBox(const std::string& prompt)
     box.setLabelText(QString::fromStdString(prompt));
     for (QLabel* label : box.findChildren<QLabel*>())
         label->setTextFormat(Qt::PlainText);
+    box.setAccessibleName(QString::fromUtf8(boxTitle));
+    if (auto* field = box.findChild<QLineEdit*>())
+        field->setAccessibleName(box.labelText());
     if (box.exec() != QDialog::Accepted)
         return {};
     return box.textValue().toStdString();

@@ -1,0 +1,229 @@
+// The keys a player expects and what a screen reader reads, on the offscreen platform.
+
+#include "app/form2.h"
+#include "game_fixture.h"
+#include "ui/gameview.h"
+#include "ui/keys.h"
+#include "ui/qttoolkit.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+Q_DECLARE_METATYPE(Qt::Key)
+
+namespace {
+
+QString accessibleText(QObject* object, QAccessible::Text kind = QAccessible::Name)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+    return face ? face->text(kind) : QStringLiteral("<no interface>");
+}
+
+/// A game window over a loaded game on the scripted toolkit, its clock stopped:
+/// the test runs each tick itself, so nothing depends on time.
+struct ViewedGame {
+    testing_support::LoadedGame game;
+    std::unique_ptr<ui::GameView> view;
+
+    /// The first bonus on (column, row); the head starts at Left 1000, Top 3000, heading right.
+    explicit ViewedGame(int column = 60, int row = 50)
+    {
+        game.form.Timer1.Interval = 0;
+        view = std::make_unique<ui::GameView>(game.form);
+        game.toolkit.queueCell(column, row);
+        view->load();
+        view->activateWindow();
+    }
+    void tick()
+    {
+        game.form.Timer1_Timer();
+        view->sync();
+    }
+};
+
+/// Answers the next modal box of the test: hands it to `act` once it is up.
+void whenModalOpens(std::function<void(QWidget*)> act)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            poll->stop();
+            poll->deleteLater();
+            act(box);
+        }
+    });
+    poll->start(10);
+}
+
+} // namespace
+
+class DesktopTest : public QObject {
+    Q_OBJECT
+private slots:
+    void keysTypeTheirDigit_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("typed");
+        const int none = Qt::NoModifier, keypad = Qt::KeypadModifier, shift = Qt::ShiftModifier;
+        // The main row and the keypad with NumLock on type their own text.
+        QTest::newRow("main row 8") << int(Qt::Key_8) << none << "8" << "8";
+        QTest::newRow("keypad 2, NumLock on") << int(Qt::Key_2) << keypad << "2" << "2";
+        QTest::newRow("letter") << int(Qt::Key_A) << none << "a" << "a";
+        // The keypad with NumLock off: no text, the digit printed on the key.
+        QTest::newRow("keypad 8 off") << int(Qt::Key_Up) << keypad << "" << "8";
+        QTest::newRow("keypad 6 off") << int(Qt::Key_Right) << keypad << "" << "6";
+        QTest::newRow("keypad 4 off") << int(Qt::Key_Left) << keypad << "" << "4";
+        QTest::newRow("keypad 2 off") << int(Qt::Key_Down) << keypad << "" << "2";
+        QTest::newRow("keypad 5 off") << int(Qt::Key_Clear) << keypad << "" << "5";
+        QTest::newRow("keypad 7 off") << int(Qt::Key_Home) << keypad << "" << "7";
+        QTest::newRow("keypad 9 off") << int(Qt::Key_PageUp) << keypad << "" << "9";
+        QTest::newRow("keypad 1 off") << int(Qt::Key_End) << keypad << "" << "1";
+        QTest::newRow("keypad 3 off") << int(Qt::Key_PageDown) << keypad << "" << "3";
+        QTest::newRow("keypad 0 off") << int(Qt::Key_Insert) << keypad << "" << "0";
+        // The arrow keys steer like 8, 6, 4 and 2.
+        QTest::newRow("arrow up") << int(Qt::Key_Up) << none << "" << "8";
+        QTest::newRow("arrow right") << int(Qt::Key_Right) << none << "" << "6";
+        QTest::newRow("arrow left") << int(Qt::Key_Left) << none << "" << "4";
+        QTest::newRow("arrow down") << int(Qt::Key_Down) << shift << "" << "2";
+        // Keys of the editing block type nothing off the keypad, nor do Shift or F1.
+        QTest::newRow("home") << int(Qt::Key_Home) << none << "" << "";
+        QTest::newRow("clear") << int(Qt::Key_Clear) << none << "" << "";
+        QTest::newRow("shift") << int(Qt::Key_Shift) << shift << "" << "";
+        QTest::newRow("F1") << int(Qt::Key_F1) << none << "" << "";
+        QTest::newRow("keypad delete off") << int(Qt::Key_Delete) << keypad << "" << "";
+    }
+    void keysTypeTheirDigit()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, text);
+        QFETCH(QString, typed);
+        QCOMPARE(ui::typedText(key, Qt::KeyboardModifiers(modifiers), text), typed);
+    }
+
+    // One key after a tick, heading right: what it does to the heading and to the gate.
+    void keysGoThroughTheGate_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("heading");
+        QTest::addColumn<bool>("gateOpen");
+        const int none = Qt::NoModifier, keypad = Qt::KeypadModifier;
+        QTest::newRow("arrow up") << Qt::Key_Up << none << 8 << false;
+        QTest::newRow("arrow down") << Qt::Key_Down << none << 2 << false;
+        QTest::newRow("arrow left: never back") << Qt::Key_Left << none << 6 << false;
+        QTest::newRow("keypad 8, NumLock off") << Qt::Key_Up << keypad << 8 << false;
+        QTest::newRow("keypad 5, NumLock off") << Qt::Key_Clear << keypad << 2 << false;
+        QTest::newRow("keypad 8, NumLock on") << Qt::Key_8 << keypad << 8 << false;
+        QTest::newRow("keypad 7, NumLock off: no turn") << Qt::Key_Home << keypad << 6 << false;
+        QTest::newRow("Home: no key press") << Qt::Key_Home << none << 6 << true;
+        QTest::newRow("Shift: no key press") << Qt::Key_Shift << none << 6 << true;
+    }
+    void keysGoThroughTheGate()
+    {
+        QFETCH(Qt::Key, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, heading);
+        QFETCH(bool, gateOpen);
+        ViewedGame viewed;
+        game::Form1& form = viewed.game.form;
+        viewed.tick();
+        QCOMPARE(form.TOUCHELIBRE, game::True);
+        QTest::keyClick(viewed.view.get(), key, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(form.DIRECTION, heading);
+        QCOMPARE(form.TOUCHELIBRE, gateOpen ? game::True : game::False);
+    }
+
+    void oneArrowPerTickAndNeverBack()
+    {
+        ViewedGame viewed;
+        game::Form1& form = viewed.game.form;
+        QWidget* view = viewed.view.get();
+        QTest::keyClick(view, Qt::Key_Up);   // before the first tick the gate is closed
+        QCOMPARE(form.DIRECTION, game::headingRight);
+
+        viewed.tick();
+        QTest::keyClick(view, Qt::Key_Up);
+        QTest::keyClick(view, Qt::Key_Left);   // a second key before the next tick is dropped
+        QCOMPARE(form.DIRECTION, game::headingUp);
+
+        viewed.tick();
+        QTest::keyClick(view, Qt::Key_Left, Qt::KeypadModifier);
+        QCOMPARE(form.DIRECTION, game::headingLeft);
+
+        viewed.tick();
+        QTest::keyClick(view, Qt::Key_Right);   // straight back is refused
+        QCOMPARE(form.DIRECTION, game::headingLeft);
+        QCOMPARE(form.TOUCHELIBRE, game::False);
+    }
+
+    void theGameWindowReadsTheScores()
+    {
+        // The first bonus lies one step to the right of the head: the first tick eats it.
+        ViewedGame viewed(9, 28);
+        ui::GameView& view = *viewed.view;
+        QCOMPARE(accessibleText(&view), QStringLiteral("bramlo niveau 1, Score Niveau 0, Score Total 0"));
+        viewed.tick();
+        QCOMPARE(viewed.game.form.SCORE, 10);
+        QCOMPARE(accessibleText(&view), QStringLiteral("bramlo niveau 1, Score Niveau 10, Score Total 10"));
+        QCOMPARE(view.windowTitle(), QStringLiteral("bramlo niveau 1"));
+    }
+
+    void theSpeedDialogNamesItsFields()
+    {
+        app::Form2 speed([]() -> ui::GameView& { throw std::logic_error("no game in this test"); });
+        speed.show();
+        QCOMPARE(speed.windowTitle(), QStringLiteral("Form2"));
+        QCOMPARE(accessibleText(&speed), QStringLiteral("Bramlo : choix de la vitesse"));
+        QCOMPARE(accessibleText(speed.Text1), QStringLiteral("Vitesse"));
+        QCOMPARE(accessibleText(speed.Text1, QAccessible::Description),
+                 QStringLiteral("Choisissez la vitesse de 1 à 1000 (1 trés trés rapide, 1000 trés trés lent)"));
+        QCOMPARE(accessibleText(speed.Text1, QAccessible::Value), QStringLiteral("100"));
+        QCOMPARE(accessibleText(speed.Command1), QStringLiteral("Vallider"));
+        QCOMPARE(accessibleText(speed.Label5),
+                 QStringLiteral("Les touches: 8=haut 6=droite 4=gauche 2 et 5 égale bas."));
+        // The help text itself is unchanged.
+        QCOMPARE(speed.Label5->text(), QStringLiteral(" Les touches: 8=haut 6=droite 4=gauche 2 et 5 égale bas."));
+    }
+
+    void theBoxesNameThemselvesAndTheirText()
+    {
+        ui::QtToolkit toolkit;
+        QString name, description;
+        whenModalOpens([&](QWidget* box) {
+            name = accessibleText(box);
+            description = accessibleText(box, QAccessible::Description);
+            qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+        });
+        toolkit.MsgBox("votre score est de 130 Ana");
+        QCOMPARE(name, QStringLiteral("Bramlo"));
+        QCOMPARE(description, QStringLiteral("votre score est de 130 Ana"));
+
+        QString field;
+        whenModalOpens([&](QWidget* box) {
+            name = accessibleText(box);
+            auto* edit = box->findChild<QLineEdit*>();
+            field = accessibleText(edit);
+            edit->setText(QStringLiteral("Ana"));
+            qobject_cast<QInputDialog*>(box)->accept();
+        });
+        QCOMPARE(toolkit.InputBox("Entrez votre nom"), std::string("Ana"));
+        QCOMPARE(name, QStringLiteral("Bramlo"));
+        QCOMPARE(field, QStringLiteral("Entrez votre nom"));
+    }
+};
+
+QTEST_MAIN(DesktopTest)
+#include "desktop_test.moc"

@@ -1,0 +1,19 @@
+#pragma once
+// What a key typed in the game window types for the game. Pure, so a test
+// checks the whole table without a window.
+
+#include <QString>
+#include <Qt>
+
+namespace ui {
+
+/// The characters that a key press hands to the game, one KeyPress each: the
+/// key's own text when it types one (the main row, the keypad with NumLock on);
+/// otherwise the digit that the key stands for on the keypad with NumLock off
+/// (the keypad's arrows, Home, End, Page Up, Page Down, Insert and Clear, which
+/// arrive with Qt::KeypadModifier and no text); otherwise, for the arrow keys,
+/// the steering digit of their direction, 8, 6, 4 or 2. Any other key that
+/// types nothing gives an empty text: it is no key press at all.
+QString typedText(int key, Qt::KeyboardModifiers modifiers, const QString& text);
+
+} // namespace ui
