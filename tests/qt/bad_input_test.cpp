@@ -66,6 +66,26 @@ struct DoomedGame {
     }
 };
 
+/// A game on the real toolkit with its clock stopped and its key gate open, as just after a tick.
+struct WaitingGame {
+    app::Session session;
+    game::Form1& form = session.Form1;
+    ui::GameView& view = session.view;
+    WaitingGame()
+    {
+        view.load();
+        form.Timer1.Interval = 0;
+        view.sync();
+        form.TOUCHELIBRE = game::True;
+    }
+    /// A key as the window system delivers it: pressed, or repeated while held down.
+    void key(Qt::Key key, const QString& text, bool repeated = false, QEvent::Type type = QEvent::KeyPress)
+    {
+        QKeyEvent event(type, key, Qt::NoModifier, text, repeated);
+        QCoreApplication::sendEvent(&view, &event);
+    }
+};
+
 /// Whether a box lies wholly on its screen's available area.
 bool fitsOnItsScreen(const QWidget* box)
 {
@@ -137,6 +157,97 @@ private slots:
         }
         QVERIFY(inputFits);
         QVERIFY2(scoreFits, "the score box is larger than the screen");
+    }
+
+    void keysThatTypeNothingLeaveTheGateOpenOthersCloseItWithoutTurning_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("Shift") << int(Qt::Key_Shift) << QString() << false;
+        QTest::newRow("Control") << int(Qt::Key_Control) << QString() << false;
+        QTest::newRow("F1") << int(Qt::Key_F1) << QString() << false;
+        QTest::newRow("Caps Lock") << int(Qt::Key_CapsLock) << QString() << false;
+        QTest::newRow("a") << int(Qt::Key_A) << QStringLiteral("a") << true;
+        QTest::newRow("7") << int(Qt::Key_7) << QStringLiteral("7") << true;
+        QTest::newRow("blank") << int(Qt::Key_Space) << QStringLiteral(" ") << true;
+        QTest::newRow("Enter") << int(Qt::Key_Return) << QStringLiteral("\r") << true;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << QStringLiteral("\x1b") << true;
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << QStringLiteral("\t") << true;
+        QTest::newRow("é") << int(Qt::Key_Eacute) << QStringLiteral("é") << true;
+        QTest::newRow("a full-width 8") << int(Qt::Key_unknown) << QStringLiteral("８") << true;
+        QTest::newRow("an Arabic-Indic 8") << int(Qt::Key_unknown) << QStringLiteral("٨") << true;
+    }
+    void keysThatTypeNothingLeaveTheGateOpenOthersCloseItWithoutTurning()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(bool, closes);
+        WaitingGame game;
+        game.key(Qt::Key(key), text);
+        QCOMPARE(game.form.DIRECTION, game::headingRight);
+        QCOMPARE(game.form.TOUCHELIBRE, closes ? game::False : game::True);
+        // Whatever came first, an 8 now turns the head only if the gate is still open.
+        game.key(Qt::Key_8, QStringLiteral("8"));
+        QCOMPARE(game.form.DIRECTION, closes ? game::headingRight : game::headingUp);
+    }
+
+    void aHeldKeyTurnsOncePerTickAndItsRepeatsAreNeitherQueuedNorReplayed()
+    {
+        WaitingGame game;
+        game.key(Qt::Key_8, QStringLiteral("8"));
+        for (int i = 0; i < 20; ++i)
+            game.key(Qt::Key_8, QStringLiteral("8"), true);
+        // A 4 held down meanwhile: it would apply to heading 8, but the gate is closed.
+        for (int i = 0; i < 5; ++i)
+            game.key(Qt::Key_4, QStringLiteral("4"), true);
+        game.key(Qt::Key_4, QStringLiteral("4"), false, QEvent::KeyRelease);
+        game.key(Qt::Key_8, QStringLiteral("8"), false, QEvent::KeyRelease);
+        QCOMPARE(game.form.DIRECTION, game::headingUp);
+        QCOMPARE(game.form.TOUCHELIBRE, game::False);
+
+        // The clock runs: each tick moves the head one step up, and no repeat typed
+        // before it is replayed after it.
+        game.form.Timer1.Interval = 20;
+        game.view.sync();
+        QTRY_VERIFY(game.form.tovrin.Top < 3000);
+        QCOMPARE(game.form.DIRECTION, game::headingUp);
+        QCOMPARE(game.form.tovrin.Left, 1000);
+        // A repeat after a tick is a key like any other: it turns the head.
+        game.key(Qt::Key_4, QStringLiteral("4"), true);
+        QCOMPARE(game.form.DIRECTION, game::headingLeft);
+    }
+
+    void keysTypedWhileABoxIsOpenReachNeitherTheGameNorItsNextTick()
+    {
+        // The head leaves level 1 through the gate at the next tick, the key gate open.
+        app::Session session;
+        game::Form1& form = session.Form1;
+        session.view.load();
+        form.Line1.Visible = true;
+        form.tovrin.Left = 3600;
+        form.tovrin.Top = 100;
+        form.DIRECTION = game::headingUp;
+        form.TOUCHELIBRE = game::True;   // as after the last tick: a key would turn the head
+        form.Timer1.Interval = 1;
+        session.view.sync();
+
+        std::int16_t headingDuringBox = 0;
+        Answerer answerer({[&](QWidget* box) {
+            // At the game window through the window system, into the box, and held down.
+            QTest::keyClick(session.view.windowHandle(), Qt::Key_4);
+            QTest::keyClicks(box, QStringLiteral("4862"));
+            QKeyEvent held(QEvent::KeyPress, Qt::Key_4, Qt::NoModifier, QStringLiteral("4"), true);
+            QCoreApplication::sendEvent(&session.view, &held);
+            QTest::qWait(30);
+            headingDuringBox = form.DIRECTION;
+            pressOk(box);
+        }});
+        QTRY_COMPARE_WITH_TIMEOUT(form.NIVEAU, std::int16_t(2), 5000);
+        QCOMPARE(headingDuringBox, game::headingUp);
+        QTRY_VERIFY(form.tovrin.Top < 3000);
+        QCOMPARE(form.tovrin.Left, 1000);   // straight up from the start: no 4 got through
+        QCOMPARE(form.DIRECTION, game::headingUp);
     }
 };
 
