@@ -35,7 +35,7 @@ void GameView::load()
 template <class Handler>
 void GameView::run(Handler&& handler)
 {
-    if (busy_ || ended_)
+    if (busy_ || ended_ || closed_)
         return;
     {
         const QScopedValueRollback<bool> running(busy_, true);
@@ -99,6 +99,15 @@ void GameView::showEvent(QShowEvent* event)
     // The decoration is known only once the window manager has framed the
     // window: place it again then, so its outer frame has the game's size.
     QTimer::singleShot(100, this, [this] { applyFrame(); });
+}
+
+void GameView::closeEvent(QCloseEvent* event)
+{
+    // Closing the game window ends the program once the event loop sees that no
+    // window is left; no tick may run in between, lest a box open over a closed game.
+    timer_.stop();
+    closed_ = true;
+    QWidget::closeEvent(event);
 }
 
 void GameView::paintEvent(QPaintEvent* event)

@@ -38,6 +38,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     template <class Handler>
@@ -49,6 +50,7 @@ private:
     QTimer timer_;
     bool busy_ = false;    ///< a handler of the game is running (its boxes included)
     bool ended_ = false;
+    bool closed_ = false;  ///< the player closed the window: the program is ending
     int appliedInterval_ = -1;
     Rect appliedFrame_{-1, -1, -1, -1};
     std::string appliedCaption_;
