@@ -54,6 +54,14 @@ TEST(Period, LeadingNumberRoundedAndClampedToWhatTheClockAccepts)
         {"\xef\xbc\x95\xef\xbc\x90", 0},   // "５０": full-width digits likewise
         {"- 5", 0},
         {"1 000", 1},
+        {"0x10", 0},                          // no hexadecimal: the 0 before the x
+        {"1,5e1", 15},
+        {"+-5", 0},
+        {"e5", 0},
+        {".", 0},
+        {"\xc2\xa0" "7", 0},                  // a no-break space is no blank
+        {"1e2147483648", largest},            // an exponent beyond 32 bits
+        {std::string(32, '9') + "e-30", 100},
     };
     for (const PeriodCase& c : cases)
         EXPECT_EQ(app::readPeriod(c.text), c.period) << '"' << c.text.substr(0, 40) << '"';
