@@ -458,8 +458,9 @@ testing::AssertionResult play(std::uint64_t seed, Tally& tally, std::optional<Ga
     const auto failed = [&] {
         return testing::AssertionFailure() << "seed " << seed << ", tick " << referee.ticks << ", level "
                                            << referee.level << ": " << referee.breach
-                                           << "\n  replay it alone: BRAMLO_SEED=" << seed
-                                           << " reliability_tests --gtest_filter='RandomPlay.*'";
+                                           << (forced ? std::string()
+                                                      : "\n  replay it alone: BRAMLO_SEED=" + std::to_string(seed) +
+                                                            " reliability_tests --gtest_filter='*RandomPlay*'");
     };
     if (!referee.load())
         return failed();
@@ -580,6 +581,8 @@ TEST(Autopilot, FinishesEveryLevelAndPlaysOnAtLevelEleven)
         EXPECT_EQ(tally.levelChanges, 10) << "seed " << seed;
         EXPECT_GE(tally.ticksAtLevel[11], 4000) << "seed " << seed;
         EXPECT_EQ(tally.names, 1 + tally.lost) << "the victory's name, and the last one";
+        std::cout << "autopilot, seed " << seed << ": " << tally.ticks << " ticks, " << tally.bonuses << " bonuses, "
+                  << tally.ticksAtLevel[11] << " ticks at level 11" << std::endl;
     }
 }
 
@@ -590,6 +593,8 @@ TEST(Autopilot, PlaysOnAtLevelElevenUntilBothScoresStopAtTheirLargest)
     Tally tally;
     ASSERT_TRUE(play(7, tally, GamePlan{11, 0, 220'000, 0}));
     EXPECT_GT(tally.bonuses, 140 + largestScore / 10) << "the trail's 140 bonuses, then enough to stop SCORE";
+    std::cout << "autopilot, seed 7: " << tally.ticks << " ticks, " << tally.bonuses << " bonuses, "
+              << tally.ticksAtLevel[11] << " ticks at level 11" << std::endl;
 }
 
 } // namespace
