@@ -24,6 +24,8 @@ public:
     [[noreturn]] void End() override;
     double Rnd() override;
     void Randomize() override;
+    /// Seeds the random source with a number of one's choice: the same seed replays the same bonuses.
+    void seed(std::uint64_t value) { random_.seed(value); }
 
 private:
     QPointer<QWidget> parent_;

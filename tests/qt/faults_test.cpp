@@ -158,6 +158,9 @@ private slots:
         game::Form1& form = session.Form1;
         ui::GameView& view = session.view;
         view.load();
+        // The same bonuses every run, so the autopilot's way through the levels is the same.
+        session.toolkit.seed(20261214);
+        form.PLACEBONUS();
         form.Timer1.Interval = 1;
         view.sync();
         // The level changes' boxes, then the last three, each dismissed another way.
