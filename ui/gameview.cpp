@@ -72,7 +72,11 @@ void GameView::sync()
         else
             timer_.stop();   // 0 stops the clock; Qt's interval 0 would spin
     }
-    update();
+    // Only what changed: a tick moves the head and the trail by a few pixels.
+    if (const std::optional<QRegion> changes = shown_.takeChanges(form_))
+        update(*changes);
+    else
+        update();
 }
 
 // The score labels are painted, not widgets: the window itself tells a screen
@@ -112,9 +116,13 @@ void GameView::closeEvent(QCloseEvent* event)
 
 void GameView::paintEvent(QPaintEvent* event)
 {
+    // Qt clips the painter to the event's region; objects wholly outside it are skipped.
     QPainter painter(this);
-    painter.fillRect(event->rect(), palette().color(QPalette::Window));
-    paintForm(painter, form_, palette());
+    const QRegion& region = event->region();
+    const QColor background = palette().color(QPalette::Window);
+    for (const QRect& rect : region)
+        painter.fillRect(rect, background);
+    paintForm(painter, form_, palette(), region);
 }
 
 void GameView::keyPressEvent(QKeyEvent* event)

@@ -4,6 +4,7 @@
 // window's caption, frame and clock period after each of them.
 
 #include "game/form1.h"
+#include "ui/repaint.h"
 #include "ui/toolkit.h"
 
 #include <QTimer>
@@ -21,7 +22,8 @@ public:
     /// The Load event: show the window, then let the game set up its world.
     void load();
     /// Applies what the game changed (caption, frame, clock, the name that a
-    /// screen reader reads with the scores) and repaints.
+    /// screen reader reads with the scores) and repaints the objects that
+    /// changed since the last call.
     void sync();
 
     game::Form1& form() { return form_; }
@@ -55,6 +57,7 @@ private:
     Rect appliedFrame_{-1, -1, -1, -1};
     std::string appliedCaption_;
     std::string appliedAccessibleName_;
+    ShownObjects shown_;   ///< the objects as the last repaint asked for them
 };
 
 } // namespace ui

@@ -1,5 +1,6 @@
 #include "ui/painting.h"
 
+#include "ui/repaint.h"
 #include "ui/twips.h"
 
 #include <QPaintDevice>
@@ -117,12 +118,15 @@ QFont windowFont()
     return font;
 }
 
-void paintForm(QPainter& painter, const game::Form1& form, const QPalette& palette)
+namespace {
+
+template <class Wanted>
+void paintObjects(QPainter& painter, const game::Form1& form, const QPalette& palette, Wanted&& wanted)
 {
     painter.setRenderHint(QPainter::Antialiasing, false);
     const QFont base = painter.font();   // the window's font, for labels that ask for none
     form.forEachObjectBottomUp([&](const auto& object) {
-        if (!object.Visible)
+        if (!object.Visible || !wanted(object))
             return;
         using T = std::decay_t<decltype(object)>;
         if constexpr (std::is_same_v<T, Shape>)
@@ -132,6 +136,18 @@ void paintForm(QPainter& painter, const game::Form1& form, const QPalette& palet
         else
             paintLine(painter, object);
     });
+}
+
+} // namespace
+
+void paintForm(QPainter& painter, const game::Form1& form, const QPalette& palette)
+{
+    paintObjects(painter, form, palette, [](const auto&) { return true; });
+}
+
+void paintForm(QPainter& painter, const game::Form1& form, const QPalette& palette, const QRegion& region)
+{
+    paintObjects(painter, form, palette, [&region](const auto& object) { return region.intersects(paintedRect(object)); });
 }
 
 } // namespace ui

@@ -9,6 +9,7 @@
 
 class QPainter;
 class QPalette;
+class QRegion;
 
 namespace ui {
 
@@ -24,5 +25,8 @@ QFont windowFont();
 
 /// Paints every visible object of the game window, lowest of the stack first.
 void paintForm(QPainter& painter, const game::Form1& form, const QPalette& palette);
+/// The same, skipping the objects that lie wholly outside `region` (logical pixels):
+/// for a painter already clipped to it, the pixels are those of a full paint.
+void paintForm(QPainter& painter, const game::Form1& form, const QPalette& palette, const QRegion& region);
 
 } // namespace ui
