@@ -35,3 +35,6 @@ configure() {
     [ -f "$dir/CMakeCache.txt" ] || generator=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo)
     cmake -S . -B "$dir" "${generator[@]}" "$@" >/dev/null
 }
+
+# What ./bench adds: Google Benchmark, callgrind, and an X server to play the whole program in.
+bench_packages=(libbenchmark-dev valgrind xvfb libx11-dev libxtst-dev libxdamage-dev)
