@@ -36,5 +36,5 @@ configure() {
     cmake -S . -B "$dir" "${generator[@]}" "$@" >/dev/null
 }
 
-# What ./bench adds: Google Benchmark, callgrind, and an X server to play the whole program in.
+# What bench/run adds: Google Benchmark, callgrind, and an X server to play the whole program in.
 bench_packages=(libbenchmark-dev valgrind xvfb libx11-dev libxtst-dev libxdamage-dev)
