@@ -2,8 +2,7 @@
 // dialog closed with its close box at any moment, a clock of 1 ms for a whole
 // game of several levels, and a stopped clock with keys typed.
 
-#include "app/form2.h"
-#include "app/session.h"
+#include "app/launch.h"
 #include "autopilot.h"
 
 #include <QAbstractButton>
@@ -69,18 +68,6 @@ private:
     QPointer<QWidget> current_;
 };
 
-/// The program's start: the speed dialog, which brings the game into being at "Vallider".
-struct Launch {
-    std::unique_ptr<app::Session> session;
-    app::Form2 speed{[this]() -> ui::GameView& {
-        if (!session) {
-            session = std::make_unique<app::Session>();
-            session->view.load();
-        }
-        return session->view;
-    }};
-};
-
 } // namespace
 
 class FaultsTest : public QObject {
@@ -113,7 +100,7 @@ private slots:
 
     void closingTheSpeedDialogWithItsCloseBoxOpensNoGame()
     {
-        Launch launch;
+        app::Launch launch;
         launch.speed.show();
         QVERIFY(QTest::qWaitForWindowExposed(&launch.speed));
         launch.speed.windowHandle()->close();
@@ -133,7 +120,7 @@ private slots:
     void aStoppedClockIgnoresEveryKey()
     {
         QFETCH(QString, period);
-        Launch launch;
+        app::Launch launch;
         launch.speed.show();
         launch.speed.Text1->setText(period);
         launch.speed.Command1->click();

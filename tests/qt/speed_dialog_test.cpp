@@ -1,7 +1,6 @@
 // The speed dialog and the game window that "Vallider" opens, on the offscreen platform.
 
-#include "app/form2.h"
-#include "app/session.h"
+#include "app/launch.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,17 +12,6 @@
 
 namespace {
 
-struct Launch {
-    std::unique_ptr<app::Session> session;
-    app::Form2 speed{[this]() -> ui::GameView& {
-        if (!session) {
-            session = std::make_unique<app::Session>();
-            session->view.load();
-        }
-        return session->view;
-    }};
-};
-
 /// The pixel that a point in twips falls on, at 15 twips to the pixel.
 QPoint pixelOf(int xTwips, int yTwips) { return QPoint(qRound(xTwips / 15.0), qRound(yTwips / 15.0)); }
 
@@ -34,7 +22,7 @@ class SpeedDialogTest : public QObject {
 private slots:
     void offersItsTextsAndGeometry()
     {
-        Launch launch;
+        app::Launch launch;
         app::Form2& speed = launch.speed;
         speed.show();
         QVERIFY(QTest::qWaitForWindowExposed(&speed));
@@ -59,7 +47,7 @@ private slots:
 
     void valliderOpensTheGameWindowWithTheTypedPeriod()
     {
-        Launch launch;
+        app::Launch launch;
         launch.speed.show();
         QVERIFY(QTest::qWaitForWindowExposed(&launch.speed));
         launch.speed.Text1->selectAll();
@@ -86,7 +74,7 @@ private slots:
 
     void lettersGiveAStoppedClock()
     {
-        Launch launch;
+        app::Launch launch;
         launch.speed.show();
         launch.speed.Text1->setText(QStringLiteral("abc"));
         launch.speed.Command1->click();
@@ -99,7 +87,7 @@ private slots:
 
     void closingTheSpeedDialogOpensNoGame()
     {
-        Launch launch;
+        app::Launch launch;
         launch.speed.show();
         launch.speed.close();
         QVERIFY(!launch.session);

@@ -1,0 +1,31 @@
+#pragma once
+// The program's start: the speed dialog, and the game it brings into being at "Vallider".
+
+#include "app/form2.h"
+#include "app/session.h"
+
+#include <functional>
+#include <memory>
+
+namespace app {
+
+struct Launch {
+    /// Called once with the new game, before its Load event (the program ties the end of the game to its own end).
+    explicit Launch(std::function<void(Session&)> created = {}) : created_(std::move(created)) {}
+
+    std::unique_ptr<Session> session;   ///< none until "Vallider"
+    Form2 speed{[this]() -> ui::GameView& {
+        if (!session) {
+            session = std::make_unique<Session>();
+            if (created_)
+                created_(*session);
+            session->view.load();
+        }
+        return session->view;
+    }};
+
+private:
+    std::function<void(Session&)> created_;
+};
+
+} // namespace app
