@@ -3,6 +3,7 @@
 // while a box is open; keys held down until they repeat.
 
 #include "app/session.h"
+#include "box_driver.h"
 
 #include <QAbstractButton>
 #include <QInputDialog>
@@ -19,36 +20,7 @@
 
 namespace {
 
-/// Answers each modal box of the game in turn, from outside, as a player would.
-class Answerer : public QObject {
-public:
-    using Answer = std::function<void(QWidget* box)>;
-    explicit Answerer(std::vector<Answer> answers) : answers_(std::move(answers))
-    {
-        connect(&poll_, &QTimer::timeout, this, [this] {
-            QWidget* box = QApplication::activeModalWidget();
-            if (!box || box == current_ || next_ >= answers_.size())
-                return;
-            current_ = box;
-            answers_[next_++](box);
-        });
-        poll_.start(5);
-    }
-
-private:
-    QTimer poll_;
-    std::vector<Answer> answers_;
-    std::size_t next_ = 0;
-    QPointer<QWidget> current_;
-};
-
-void pressOk(QWidget* box)
-{
-    if (auto* message = qobject_cast<QMessageBox*>(box))
-        message->button(QMessageBox::Ok)->click();
-    else
-        qobject_cast<QDialog*>(box)->accept();
-}
+using namespace testing_support;
 
 /// A game on the real toolkit whose head runs into the top wall at the next tick.
 struct DoomedGame {
@@ -124,7 +96,7 @@ private slots:
         QString shown, details;
         bool inputFits = false, scoreFits = false;
         QSignalSpy ended(&game.session.view, &ui::GameView::ended);
-        Answerer answerer({pressOk,
+        BoxDriver answerer({clickOk,
                            [&](QWidget* box) {
                                box->findChild<QLineEdit*>()->setText(name);
                                inputFits = fitsOnItsScreen(box);
@@ -140,7 +112,7 @@ private slots:
                                        button->click();
                                QCoreApplication::processEvents();
                                scoreFits = scoreFits && fitsOnItsScreen(box);
-                               pressOk(box);
+                               clickOk(box);
                            }});
         QVERIFY(ended.wait(10'000));
         const QString line = QStringLiteral("votre score est de 70 ") + name;
@@ -233,7 +205,7 @@ private slots:
         session.view.sync();
 
         std::int16_t headingDuringBox = 0;
-        Answerer answerer({[&](QWidget* box) {
+        BoxDriver answerer({[&](QWidget* box) {
             // At the game window through the window system, into the box, and held down.
             QTest::keyClick(session.view.windowHandle(), Qt::Key_4);
             QTest::keyClicks(box, QStringLiteral("4862"));
@@ -241,7 +213,7 @@ private slots:
             QCoreApplication::sendEvent(&session.view, &held);
             QTest::qWait(30);
             headingDuringBox = form.DIRECTION;
-            pressOk(box);
+            clickOk(box);
         }});
         QTRY_COMPARE_WITH_TIMEOUT(form.NIVEAU, std::int16_t(2), 5000);
         QCOMPARE(headingDuringBox, game::headingUp);

@@ -4,6 +4,7 @@
 
 #include "app/launch.h"
 #include "autopilot.h"
+#include "box_driver.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
@@ -50,14 +51,9 @@ private:
         QTest::qWait(10);   // ten periods of a 1 ms clock
         movesDuringBoxes += form_.tovrin.Left != left || form_.tovrin.Top != top ? 1 : 0;
         switch (way) {
-        case Dismiss::Ok:
-            if (auto* message = qobject_cast<QMessageBox*>(box))
-                message->button(QMessageBox::Ok)->click();
-            else
-                qobject_cast<QDialog*>(box)->accept();
-            break;
-        case Dismiss::Escape: QTest::keyClick(box, Qt::Key_Escape); break;
-        case Dismiss::CloseBox: box->windowHandle()->close(); break;   // as the window manager does
+        case Dismiss::Ok: testing_support::clickOk(box); break;
+        case Dismiss::Escape: testing_support::pressEscape(box); break;
+        case Dismiss::CloseBox: testing_support::closeBox(box); break;
         }
     }
 

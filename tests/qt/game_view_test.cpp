@@ -2,75 +2,14 @@
 // boxes that show the player's name as plain text, and the end of the game.
 
 #include "app/session.h"
+#include "box_driver.h"
 
-#include <QAbstractButton>
-#include <QInputDialog>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMessageBox>
 #include <QSignalSpy>
 #include <QtTest>
 
-#include <functional>
-
 namespace {
 
-/// Answers the game's modal boxes from outside, as a player would, one action per box.
-class BoxDriver : public QObject {
-public:
-    using Action = std::function<void(QWidget* box)>;
-
-    explicit BoxDriver(std::vector<Action> actions) : actions_(std::move(actions))
-    {
-        connect(&poll_, &QTimer::timeout, this, [this] { look(); });
-        poll_.start(5);
-    }
-    QStringList texts;              ///< each box's text or prompt, in order
-    QList<Qt::TextFormat> formats;  ///< the format of each text
-
-private:
-    void look()
-    {
-        QWidget* box = QApplication::activeModalWidget();
-        if (!box || box == current_ || next_ >= actions_.size())
-            return;
-        current_ = box;
-        if (auto* message = qobject_cast<QMessageBox*>(box)) {
-            texts << message->text();
-            formats << message->textFormat();
-        } else if (auto* input = qobject_cast<QInputDialog*>(box)) {
-            texts << input->labelText();
-            const QList<QLabel*> labels = input->findChildren<QLabel*>();
-            formats << (labels.isEmpty() ? Qt::AutoText : labels.front()->textFormat());
-        }
-        actions_[next_++](box);
-    }
-
-    QTimer poll_;
-    std::vector<Action> actions_;
-    std::size_t next_ = 0;
-    QPointer<QWidget> current_;
-};
-
-void clickOk(QWidget* box)
-{
-    if (auto* message = qobject_cast<QMessageBox*>(box))
-        message->button(QMessageBox::Ok)->click();
-    else
-        qobject_cast<QDialog*>(box)->accept();
-}
-
-BoxDriver::Action typeName(const QString& name)
-{
-    return [name](QWidget* box) {
-        QLineEdit* field = box->findChild<QLineEdit*>();
-        field->insert(name);   // as an input method types it: accents and emoji included
-        QTest::keyClick(field, Qt::Key_Return);
-    };
-}
-
-void pressEscape(QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); }
-void closeBox(QWidget* box) { box->close(); }
+using namespace testing_support;
 
 /// A game loaded on the real toolkit, with its head one move from the top wall.
 struct RunningGame {
