@@ -146,7 +146,7 @@ int main(int argc, char* argv[])
 
     // Half a second to settle after the window shows, then the stretch measured.
     const int settle = 500;
-    const int stretch = static_cast<int>(seconds * 1000) + period + 50;
+    const int stretch = static_cast<int>(seconds * 1000) + 2 * period + 500;   // a late first tick still has its whole stretch
 
     if (game) {
         bench::BenchToolkit toolkit;
