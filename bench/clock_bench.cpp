@@ -7,12 +7,12 @@
 //   clock_bench sleep PERIOD SECONDS  no toolkit: the system's own floor, a thread
 //                                     that sleeps to each deadline as Qt schedules them
 
+#include "bare.h"
 #include "scene.h"
 #include "ui/gameview.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QTimer>
 
 #include <sys/resource.h>
@@ -169,21 +169,15 @@ int main(int argc, char* argv[])
         return QApplication::exec();
     }
 
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("bare"));
-    window.resize(600, 453);
-    QLabel label(QStringLiteral("0"), &window);
-    label.setGeometry(480, 48, 65, 17);
-    QTimer timer;
-    timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer, &QTimer::timeout, &label, [&] {
+    bench::BareWindow bare;
+    QObject::connect(&bare.timer, &QTimer::timeout, &bare.label, [&] {
         ticks.push_back(Clock::now());
-        label.setNum(static_cast<int>(ticks.size()));
+        bare.label.setNum(static_cast<int>(ticks.size()));
     });
-    window.show();
+    bare.window.show();
     QTimer::singleShot(settle, [&] {
         cpuFrom = cpuSeconds();
-        timer.start(period);
+        bare.timer.start(period);
         QTimer::singleShot(stretch, [&] { finish(ticks); });
     });
     return QApplication::exec();
