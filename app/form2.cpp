@@ -1,6 +1,6 @@
 #include "app/form2.h"
 
-#include "app/period.h"
+#include "game/period.h"
 #include "ui/gameview.h"
 #include "ui/painting.h"
 #include "ui/window_frame.h"
@@ -72,7 +72,7 @@ Form2::Form2(ReachGame reachGame, QWidget* parent) : QWidget(parent), reachGame_
 
 void Form2::Command1_Click()
 {
-    const int period = readPeriod(Text1->text().toStdString());
+    const int period = game::readPeriod(Text1->text().toStdString());
     ui::GameView& game = reachGame_();
     game.form().Timer1.Interval = period;
     game.sync();

@@ -3,7 +3,7 @@
 // a loop clear of every bar, steered by the same key presses a player types.
 
 #include "game/form1.h"
-#include "ui/toolkit.h"
+#include "game/toolkit.h"
 
 #include <cstdint>
 #include <random>

@@ -3,7 +3,7 @@
 // game, and the procedures and event handlers that play it. Plain C++; the
 // desktop is reached only through ui::Toolkit.
 
-#include "ui/toolkit.h"
+#include "game/toolkit.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // The period typed in the speed dialog.
 
-#include "app/period.h"
+#include "game/period.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +64,7 @@ TEST(Period, LeadingNumberRoundedAndClampedToWhatTheClockAccepts)
         {std::string(32, '9') + "e-30", 100},
     };
     for (const PeriodCase& c : cases)
-        EXPECT_EQ(app::readPeriod(c.text), c.period) << '"' << c.text.substr(0, 40) << '"';
+        EXPECT_EQ(game::readPeriod(c.text), c.period) << '"' << c.text.substr(0, 40) << '"';
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 // draws chance from a queue (then from a seeded generator), and throws at End()
 // so a test sees that nothing after it ran.
 
-#include "ui/toolkit.h"
+#include "game/toolkit.h"
 
 #include <deque>
 #include <random>

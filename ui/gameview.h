@@ -5,7 +5,7 @@
 
 #include "game/form1.h"
 #include "ui/repaint.h"
-#include "ui/toolkit.h"
+#include "game/toolkit.h"
 
 #include <QTimer>
 #include <QWidget>

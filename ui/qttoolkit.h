@@ -2,7 +2,7 @@
 // The desktop services of the game on Qt: plain-text modal boxes, the end of
 // the program, and a random source seeded from the clock.
 
-#include "ui/toolkit.h"
+#include "game/toolkit.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -2,7 +2,7 @@
 // The one conversion between the game's twips and the screen's pixels, and the
 // arithmetic of a window's outer frame. Plain C++, so it is tested without a display.
 
-#include "ui/toolkit.h"
+#include "game/toolkit.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 // Placing a top-level window by its outer frame, given in twips.
 
-#include "ui/toolkit.h"
+#include "game/toolkit.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "app/period.h"
+#include "game/period.h"
 
 #include <charconv>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace app {
+namespace game {
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -113,4 +113,4 @@ int readPeriod(std::string_view text)
     return static_cast<int>(rounded);
 }
 
-} // namespace app
+} // namespace game

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-namespace app {
+namespace game {
 
 /// The leading number of the text, rounded to the nearest whole number (halves away
 /// from zero), in milliseconds. Blanks before it are skipped; either "." or "," may
@@ -12,4 +12,4 @@ namespace app {
 /// 0 to 2147483647: a negative period stops the clock, a huge one is as good as stopped.
 int readPeriod(std::string_view text);
 
-} // namespace app
+} // namespace game
