@@ -27,7 +27,7 @@ public:
     double Rnd() override
     {
         ++draws;
-        return static_cast<double>(random_() >> 11) * 0x1.0p-53;
+        return ui::unitInterval(random_());
     }
     void Randomize() override {}
 
@@ -81,7 +81,7 @@ struct LoopingGame {
         for (int i = 1; i <= 40; ++i)
             form.Q(i).Visible = true;
         form.Line1.Visible = true;
-        form.bonus.Left = 15000;
+        form.bonus.Left = game::bonusOutOfReach;
     }
 
     /// The key of the loop, if any, then one tick of the game clock.

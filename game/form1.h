@@ -3,6 +3,8 @@
 // game, and the procedures and event handlers that play it. Plain C++; the
 // desktop is reached only through ui::Toolkit.
 
+#include "game/field.h"
+#include "game/levels.h"
 #include "game/toolkit.h"
 
 #include <array>
@@ -10,13 +12,6 @@
 #include <string>
 
 namespace game {
-
-/// The game's Booleans are 16-bit: True is -1, False is 0, any non-zero value counts as True.
-constexpr std::int16_t True = -1;
-constexpr std::int16_t False = 0;
-
-/// Heading codes, the keypad digits that point that way; 0 in the history means "stays".
-constexpr std::int16_t headingUp = 8, headingRight = 6, headingLeft = 4, headingDown = 2;
 
 /// The direction history: 40 heading codes, indexed 1..40 as the game counts them.
 /// Entry i is the heading with which trail segment i moves at the next tick.
@@ -87,6 +82,8 @@ public:
     void NIVEAU8();
     void NIVEAU9();
     void NIVEAU10();
+    /// The layout procedures NIVEAU1..NIVEAU10, the procedure of level n at index n - 1.
+    static const std::array<void (Form1::*)(), levelCount> levelLayouts;
     void PLACEBONUS();
     /// True when the bonus's test point, at its present place, lies in no bar.
     bool BONNEPLACE();

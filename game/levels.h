@@ -23,8 +23,4 @@ const Layout& layoutOf(int level);
 /// The glyph that level 1..levelCount gives the bonus; none where the level keeps the previous one.
 std::optional<std::string_view> glyphOf(int level);
 
-/// The bonus cells: columns 1..68 and rows 1..58; a cell's label stands at 200 + 100 × column, 200 + 100 × row.
-constexpr int bonusColumns = 68;
-constexpr int bonusRows = 58;
-
 } // namespace game

@@ -6,17 +6,14 @@
 namespace game {
 namespace {
 
-constexpr std::int16_t key8 = 56, key6 = 54, key4 = 52, key5 = 53, key2 = 50;
+constexpr std::int16_t key8 = '8', key6 = '6', key4 = '4', key5 = '5', key2 = '2';
 
+// A heading of 0 leaves the object where it is: a segment that has not started to follow yet.
 void step(ui::Rect& object, std::int16_t heading, std::int16_t VIT)
 {
-    switch (heading) {
-    case headingUp: object.Top -= VIT; break;
-    case headingRight: object.Left += VIT; break;
-    case headingLeft: object.Left -= VIT; break;
-    case headingDown: object.Top += VIT; break;
-    default: break;   // 0: this segment has not started to follow yet
-    }
+    const Offset move = stepOf(heading, VIT);
+    object.Left += move.dx;
+    object.Top += move.dy;
 }
 
 } // namespace
@@ -26,16 +23,16 @@ void Form1::Timer1_Timer()
     BOUGE(VIT, dir, DIRECTION);
     Variant VIE;
     CONTACT(DIRECTION, dir, VIE, SCORE, SCORETOTAL);
-    TOUCHELIBRE = True;
+    TOUCHELIBRE = trueFlag;
     MANGER(bonus, tovrin, SCORE, NIVEAU);
 }
 
 void Form1::Form_KeyPress(std::int16_t& KeyAscii)
 {
-    if (TOUCHELIBRE == False)
+    if (TOUCHELIBRE == falseFlag)
         return;
     // Any key closes the gate until the next tick, steering or not.
-    TOUCHELIBRE = False;
+    TOUCHELIBRE = falseFlag;
     // Never straight back: each turn applies only when the head is not heading the other way.
     if (KeyAscii == key8 && DIRECTION != headingDown)
         DIRECTION = headingUp;

@@ -9,7 +9,6 @@
 namespace game {
 namespace {
 
-constexpr int bonusOutOfReach = 15000;   // right of the client area: never seen, never reached
 constexpr std::int16_t pointsPerBonus = 10;
 
 // From level 11 on nothing bounds the scores; rather than wrap to a negative
@@ -32,11 +31,6 @@ int segmentsPerBonus(std::int16_t NIVEAU)
     return 0;
 }
 
-bool contains(const ui::Rect& bar, double x, double y)
-{
-    return bar.Top <= y && y <= bar.Top + bar.Height && bar.Left <= x && x <= bar.Left + bar.Width;
-}
-
 } // namespace
 
 void Form1::CONTACT(std::int16_t& DIRECTION, Directions& dir, Variant& /*VIE*/, std::int16_t& /*SCORE*/,
@@ -49,7 +43,7 @@ void Form1::CONTACT(std::int16_t& DIRECTION, Directions& dir, Variant& /*VIE*/, 
         const double cx = tovrin.Left + tovrin.Width / 2.0;
         const double cy = tovrin.Top + tovrin.Height / 2.0;
         for (int i = 1; i <= 16; ++i)
-            if (contains(obs(i), cx, cy))
+            if (insideBar(obs(i), cx, cy))
                 hit = true;
     }
 
@@ -155,7 +149,7 @@ void Form1::NIVEAUSUIVANT(Directions& dir)
     for (int i = 1; i <= 40; ++i)
         dir[i] = 0;
     if (NIVEAU >= 1 && NIVEAU <= levelCount)
-        layOut(NIVEAU);
+        (this->*levelLayouts[static_cast<std::size_t>(NIVEAU - 1)])();
     PLACEBONUS();
 }
 

@@ -73,6 +73,12 @@ public:
     virtual void Randomize() = 0;                                 ///< seed the random source from the clock
 };
 
+/// A uniform number in [0, 1) from 64 random bits: their top 53, as many as a double holds, so never 1.
+constexpr double unitInterval(std::uint64_t bits)
+{
+    return static_cast<double>(bits >> 11) * 0x1.0p-53;
+}
+
 /// Gives O a new height, left, top and width, in this order of arguments.
 inline void PLACE(Rect& O, int H, int L, int T, int W)
 {

@@ -55,12 +55,8 @@ private:
     static int indexOf(Cell c) { return c.y * columns + c.x; }
     static Cell moved(Cell c, std::int16_t heading)
     {
-        switch (heading) {
-        case game::headingUp: return {c.x, c.y - 1};
-        case game::headingRight: return {c.x + 1, c.y};
-        case game::headingLeft: return {c.x - 1, c.y};
-        default: return {c.x, c.y + 1};
-        }
+        const game::Offset move = game::stepOf(heading, 1);   // one cell
+        return {c.x + move.dx, c.y + move.dy};
     }
     static std::int16_t reverseOf(std::int16_t heading) { return static_cast<std::int16_t>(10 - heading); }
 

@@ -23,11 +23,11 @@ TEST(BadInput, NoKeyCodeButTheFiveSteeringDigitsTurnsTheHeadAndEveryOneClosesThe
             if (code == '8' || code == '6' || code == '4' || code == '5' || code == '2')
                 continue;
             form.DIRECTION = heading;
-            form.TOUCHELIBRE = game::True;
+            form.TOUCHELIBRE = game::trueFlag;
             std::int16_t typed = static_cast<std::int16_t>(code);
             form.Form_KeyPress(typed);
             ASSERT_EQ(form.DIRECTION, heading) << "code " << code;
-            ASSERT_EQ(form.TOUCHELIBRE, game::False) << "code " << code;
+            ASSERT_EQ(form.TOUCHELIBRE, game::falseFlag) << "code " << code;
             ASSERT_EQ(typed, code);
         }
 }

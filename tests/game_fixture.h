@@ -8,24 +8,17 @@
 
 namespace testing_support {
 
-using LayoutProcedure = void (game::Form1::*)();
-inline constexpr std::array<LayoutProcedure, 10> layoutProcedures{
-    &game::Form1::NIVEAU1, &game::Form1::NIVEAU2, &game::Form1::NIVEAU3, &game::Form1::NIVEAU4,
-    &game::Form1::NIVEAU5, &game::Form1::NIVEAU6, &game::Form1::NIVEAU7, &game::Form1::NIVEAU8,
-    &game::Form1::NIVEAU9, &game::Form1::NIVEAU10,
-};
-
 /// Runs the layout procedure of a level, 1..10.
 inline void layOut(game::Form1& form, int level)
 {
-    (form.*layoutProcedures[static_cast<std::size_t>(level - 1)])();
+    (form.*game::Form1::levelLayouts.at(static_cast<std::size_t>(level - 1)))();
 }
 
 /// Puts the bonus label on a cell without drawing chance.
 inline void putBonusOn(game::Form1& form, int column, int row)
 {
-    form.bonus.Left = 200 + 100 * column;
-    form.bonus.Top = 200 + 100 * row;
+    form.bonus.Left = game::bonusLeftOf(column);
+    form.bonus.Top = game::bonusTopOf(row);
 }
 
 /// A game just loaded: level 1 laid out, the first bonus on a cell queued by the test (or drawn).

@@ -132,7 +132,10 @@ TEST(Levels, DrawsAtTheEndsOfTheRangeGiveTheFirstAndLastCells)
     form.PLACEBONUS();
     EXPECT_EQ(form.BONUSX, 1);
     EXPECT_EQ(form.BONUSY, 1);
-    const double justBelowOne = 1.0 - 0x1.0p-53;
+    // The largest number the desktops' chance gives: 64 bits all set.
+    const double justBelowOne = ui::unitInterval(~std::uint64_t{0});
+    ASSERT_EQ(justBelowOne, 1.0 - 0x1.0p-53);
+    EXPECT_EQ(ui::unitInterval(0), 0.0);
     toolkit.draws = {justBelowOne, justBelowOne};
     form.PLACEBONUS();
     EXPECT_EQ(form.BONUSX, 68);
@@ -144,9 +147,14 @@ TEST(Levels, PlacedBonusesNeverStandOnABar)
     ScriptedToolkit toolkit(42);
     game::Form1 form(toolkit);
     layOut(form, 10);
+    const game::Layout& bars = game::layoutOf(10);
     for (int i = 0; i < 2000; ++i) {
         form.PLACEBONUS();
-        ASSERT_TRUE(form.BONNEPLACE());
+        // Where the head's centre stands when the head is on the bonus.
+        const int x = form.bonus.Left + 100, y = form.bonus.Top + 100;
+        for (const game::Bar& b : bars)
+            ASSERT_FALSE(b.left <= x && x <= b.left + b.width && b.top <= y && y <= b.top + b.height)
+                << "cell " << form.BONUSX << ", " << form.BONUSY << " is on a bar";
         ASSERT_GE(form.BONUSX, 1);
         ASSERT_LE(form.BONUSX, 68);
         ASSERT_GE(form.BONUSY, 1);

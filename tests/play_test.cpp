@@ -112,14 +112,14 @@ TEST(Play, TheKeyGateLetsTheFirstKeyThroughAndTheHeadNeverReverses)
         ScriptedToolkit toolkit;
         game::Form1 form(toolkit);
         form.DIRECTION = c.heading;
-        form.TOUCHELIBRE = game::True;
+        form.TOUCHELIBRE = game::trueFlag;
         for (const char key : c.keys) {
             std::int16_t code = static_cast<unsigned char>(key);
             form.Form_KeyPress(code);
             EXPECT_EQ(code, static_cast<unsigned char>(key)) << "the key code is left unchanged";
         }
         EXPECT_EQ(form.DIRECTION, c.expected) << c.name;
-        EXPECT_EQ(form.TOUCHELIBRE, game::False) << c.name;
+        EXPECT_EQ(form.TOUCHELIBRE, game::falseFlag) << c.name;
     }
 }
 
@@ -131,7 +131,7 @@ TEST(Play, KeysBeforeTheFirstTickChangeNothingAndEachTickReopensTheGate)
     EXPECT_EQ(game.form.DIRECTION, 6);
     game.ticks(1);
     EXPECT_EQ(game.form.tovrin.Left, 1100) << "the first tick moves right";
-    EXPECT_EQ(game.form.TOUCHELIBRE, game::True);
+    EXPECT_EQ(game.form.TOUCHELIBRE, game::trueFlag);
     game.key('8');
     game.ticks(1);
     game.key('4');

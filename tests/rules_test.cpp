@@ -184,7 +184,7 @@ TEST(Contact, TheEndHidesTheTrailAsksTheNameShowsTheTotalAndNothingRunsAfter)
         EXPECT_TRUE(scene.toolkit.ended);
         EXPECT_EQ(scene.toolkit.boxes, (Boxes{"msg:vous avez perdu", "input:Entrez votre nom", c.line}));
         EXPECT_EQ(scene.litSegments(), 0);
-        EXPECT_EQ(form.TOUCHELIBRE, game::False) << "the gate does not reopen after the end";
+        EXPECT_EQ(form.TOUCHELIBRE, game::falseFlag) << "the gate does not reopen after the end";
         EXPECT_EQ(form.SCORETOTAL, 130) << "the bonus is not eaten after the end";
     }
 }
@@ -245,12 +245,12 @@ TEST(Manger, EachLevelGrowsTheTrailByItsOwnTable)
         if (c.perBonus == 0)
             continue;
         // Complete: the bonus is parked out of reach, its Top kept, and scores no more.
-        EXPECT_EQ(form.bonus.Left, 15000);
+        EXPECT_EQ(form.bonus.Left, game::bonusOutOfReach);
         EXPECT_EQ(form.bonus.Top, 2000);
         form.MANGER(form.bonus, form.tovrin, form.SCORE, form.NIVEAU);
         scene.eat();
         EXPECT_EQ(form.SCORE, 10 * c.bonuses) << "no score once the trail is complete";
-        EXPECT_EQ(form.bonus.Left, 15000);
+        EXPECT_EQ(form.bonus.Left, game::bonusOutOfReach);
     }
 }
 
@@ -314,7 +314,7 @@ TEST(LevelChange, LeavingLevelOneThroughTheGate)
         EXPECT_EQ(form.dir[i], 0);
     }
     EXPECT_EQ(form.DIRECTION, 8) << "the heading is kept";
-    EXPECT_EQ(form.TOUCHELIBRE, game::True) << "the tick went on after the level change";
+    EXPECT_EQ(form.TOUCHELIBRE, game::trueFlag) << "the tick went on after the level change";
     EXPECT_EQ(form.BONUSX, 30);
     EXPECT_EQ(form.BONUSY, 5);
 

@@ -3,6 +3,7 @@
 // draws chance from a queue (then from a seeded generator), and throws at End()
 // so a test sees that nothing after it ran.
 
+#include "game/field.h"
 #include "game/toolkit.h"
 
 #include <deque>
@@ -52,8 +53,8 @@ public:
     /// Queues the draws that put the next bonus on (column, row).
     void queueCell(int column, int row)
     {
-        draws.push_back((column - 1 + 0.5) / 68.0);
-        draws.push_back((row - 1 + 0.5) / 58.0);
+        draws.push_back((column - 1 + 0.5) / game::bonusColumns);
+        draws.push_back((row - 1 + 0.5) / game::bonusRows);
     }
 
 private:

@@ -101,8 +101,7 @@ void QtToolkit::End()
 
 double QtToolkit::Rnd()
 {
-    // 53 random bits: uniform in [0, 1), never 1.
-    return static_cast<double>(random_() >> 11) * 0x1.0p-53;
+    return unitInterval(random_());
 }
 
 void QtToolkit::Randomize()

@@ -48,7 +48,7 @@ struct WaitingGame {
         view.load();
         form.Timer1.Interval = 0;
         view.sync();
-        form.TOUCHELIBRE = game::True;
+        form.TOUCHELIBRE = game::trueFlag;
     }
     /// A key as the window system delivers it: pressed, or repeated while held down.
     void key(Qt::Key key, const QString& text, bool repeated = false, QEvent::Type type = QEvent::KeyPress)
@@ -158,7 +158,7 @@ private slots:
         WaitingGame game;
         game.key(Qt::Key(key), text);
         QCOMPARE(game.form.DIRECTION, game::headingRight);
-        QCOMPARE(game.form.TOUCHELIBRE, closes ? game::False : game::True);
+        QCOMPARE(game.form.TOUCHELIBRE, closes ? game::falseFlag : game::trueFlag);
         // Whatever came first, an 8 now turns the head only if the gate is still open.
         game.key(Qt::Key_8, QStringLiteral("8"));
         QCOMPARE(game.form.DIRECTION, closes ? game::headingRight : game::headingUp);
@@ -176,7 +176,7 @@ private slots:
         game.key(Qt::Key_4, QStringLiteral("4"), false, QEvent::KeyRelease);
         game.key(Qt::Key_8, QStringLiteral("8"), false, QEvent::KeyRelease);
         QCOMPARE(game.form.DIRECTION, game::headingUp);
-        QCOMPARE(game.form.TOUCHELIBRE, game::False);
+        QCOMPARE(game.form.TOUCHELIBRE, game::falseFlag);
 
         // The clock runs: each tick moves the head one step up, and no repeat typed
         // before it is replayed after it.
@@ -200,7 +200,7 @@ private slots:
         form.tovrin.Left = 3600;
         form.tovrin.Top = 100;
         form.DIRECTION = game::headingUp;
-        form.TOUCHELIBRE = game::True;   // as after the last tick: a key would turn the head
+        form.TOUCHELIBRE = game::trueFlag;   // as after the last tick: a key would turn the head
         form.Timer1.Interval = 1;
         session.view.sync();
 

@@ -140,10 +140,10 @@ private slots:
         ViewedGame viewed;
         game::Form1& form = viewed.game.form;
         viewed.tick();
-        QCOMPARE(form.TOUCHELIBRE, game::True);
+        QCOMPARE(form.TOUCHELIBRE, game::trueFlag);
         QTest::keyClick(viewed.view.get(), key, Qt::KeyboardModifiers(modifiers));
         QCOMPARE(form.DIRECTION, heading);
-        QCOMPARE(form.TOUCHELIBRE, gateOpen ? game::True : game::False);
+        QCOMPARE(form.TOUCHELIBRE, gateOpen ? game::trueFlag : game::falseFlag);
     }
 
     void oneArrowPerTickAndNeverBack()
@@ -166,7 +166,7 @@ private slots:
         viewed.tick();
         QTest::keyClick(view, Qt::Key_Right);   // straight back is refused
         QCOMPARE(form.DIRECTION, game::headingLeft);
-        QCOMPARE(form.TOUCHELIBRE, game::False);
+        QCOMPARE(form.TOUCHELIBRE, game::falseFlag);
     }
 
     void theGameWindowReadsTheScores()

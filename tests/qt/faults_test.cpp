@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(form.tovrin.Left, 1000);
         QCOMPARE(form.tovrin.Top, 3000);
         QCOMPARE(form.DIRECTION, game::headingRight);
-        QCOMPARE(form.TOUCHELIBRE, game::False);   // no tick has opened the key gate
+        QCOMPARE(form.TOUCHELIBRE, game::falseFlag);   // no tick has opened the key gate
         QVERIFY(view.isVisible());
     }
 

@@ -39,7 +39,7 @@ private slots:
     {
         RunningGame game(1);
         game.form.Line1.Visible = true;
-        game.form.TOUCHELIBRE = game::True;
+        game.form.TOUCHELIBRE = game::trueFlag;
         game.headBelowTheTopWall(3600);
 
         int headTopDuringBox = -1;
