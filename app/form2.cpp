@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 namespace app {
 namespace {
@@ -66,8 +65,8 @@ Form2::Form2(ReachGame reachGame, QWidget* parent) : QWidget(parent), reachGame_
     ui::placeWindow(*this, frame);
     Text1->setFocus();
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
-    // Once the window manager has framed the dialog, its outer frame gets the dialog's size.
-    QTimer::singleShot(100, this, [this] { ui::placeWindow(*this, frame); });
+    // Once framed, the dialog's outer frame gets the dialog's size.
+    ui::whenFramed(*this, [this] { ui::placeWindow(*this, frame); });
 }
 
 void Form2::Command1_Click()

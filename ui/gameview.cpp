@@ -100,9 +100,8 @@ void GameView::applyFrame()
 void GameView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    // The decoration is known only once the window manager has framed the
-    // window: place it again then, so its outer frame has the game's size.
-    QTimer::singleShot(100, this, [this] { applyFrame(); });
+    // Once framed, the window's outer frame gets the game's size.
+    whenFramed(*this, [this] { applyFrame(); });
 }
 
 void GameView::closeEvent(QCloseEvent* event)

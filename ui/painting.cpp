@@ -1,14 +1,16 @@
 #include "ui/painting.h"
 
-#include "ui/repaint.h"
 #include "ui/twips.h"
 
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPalette>
+#include <QRegion>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace ui {
 namespace {
@@ -120,13 +122,34 @@ QFont windowFont()
 
 namespace {
 
-template <class Wanted>
-void paintObjects(QPainter& painter, const game::Form1& form, const QPalette& palette, Wanted&& wanted)
+// One pixel of margin beyond the smallest pixel box that holds the object:
+// rounding at any device pixel ratio and the head's antialiased edge stay inside.
+QRect withMargin(const QRectF& box) { return box.toAlignedRect().adjusted(-1, -1, 1, 1); }
+
+} // namespace
+
+QRect paintedRect(const Rect& object)
+{
+    if (!object.Visible || object.Width <= 0 || object.Height <= 0)
+        return {};
+    return withMargin(toPixelRect(object));
+}
+
+QRect paintedRect(const Line& line)
+{
+    if (!line.Visible)
+        return {};
+    const qreal x1 = toPixels(line.X1), y1 = toPixels(line.Y1), x2 = toPixels(line.X2), y2 = toPixels(line.Y2);
+    // A line is at least a one-pixel band, as it is painted.
+    return withMargin(QRectF(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + 1.0, std::abs(y2 - y1) + 1.0));
+}
+
+void paintForm(QPainter& painter, const game::Form1& form, const QPalette& palette, const QRegion& region)
 {
     painter.setRenderHint(QPainter::Antialiasing, false);
     const QFont base = painter.font();   // the window's font, for labels that ask for none
     form.forEachObjectBottomUp([&](const auto& object) {
-        if (!object.Visible || !wanted(object))
+        if (!object.Visible || !region.intersects(paintedRect(object)))
             return;
         using T = std::decay_t<decltype(object)>;
         if constexpr (std::is_same_v<T, Shape>)
@@ -136,18 +159,6 @@ void paintObjects(QPainter& painter, const game::Form1& form, const QPalette& pa
         else
             paintLine(painter, object);
     });
-}
-
-} // namespace
-
-void paintForm(QPainter& painter, const game::Form1& form, const QPalette& palette)
-{
-    paintObjects(painter, form, palette, [](const auto&) { return true; });
-}
-
-void paintForm(QPainter& painter, const game::Form1& form, const QPalette& palette, const QRegion& region)
-{
-    paintObjects(painter, form, palette, [&region](const auto& object) { return region.intersects(paintedRect(object)); });
 }
 
 } // namespace ui

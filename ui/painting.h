@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRect>
 #include <QRectF>
 
 class QPainter;
@@ -23,10 +24,15 @@ QFont toQFont(const Font& font, const QFont& base);
 /// desktop forms, or the nearest installed one with the same metrics.
 QFont windowFont();
 
-/// Paints every visible object of the game window, lowest of the stack first.
-void paintForm(QPainter& painter, const game::Form1& form, const QPalette& palette);
-/// The same, skipping the objects that lie wholly outside `region` (logical pixels):
-/// for a painter already clipped to it, the pixels are those of a full paint.
+/// The pixels that painting an object may touch, in logical pixels; empty for a
+/// hidden one. The same box serves to ask for a repaint and to skip objects
+/// outside the region being painted, so the two always agree.
+QRect paintedRect(const Rect& object);
+QRect paintedRect(const Line& line);
+
+/// Paints every visible object of the game window that reaches into `region`
+/// (logical pixels), lowest of the stack first: for a painter clipped to the
+/// region, the pixels are those of a full paint.
 void paintForm(QPainter& painter, const game::Form1& form, const QPalette& palette, const QRegion& region);
 
 } // namespace ui

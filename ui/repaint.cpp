@@ -1,77 +1,38 @@
 #include "ui/repaint.h"
 
 #include "ui/painting.h"
-#include "ui/twips.h"
 
-#include <algorithm>
-#include <cstdlib>
+#include <array>
 
 namespace ui {
 namespace {
 
-// One pixel of margin beyond the smallest pixel box that holds the object:
-// rounding at any device pixel ratio and the head's antialiased edge stay inside.
-QRect withMargin(const QRectF& box) { return box.toAlignedRect().adjusted(-1, -1, 1, 1); }
+/// Where an object stands, in the game's own numbers.
+std::array<int, 4> geometryOf(const Rect& object) { return {object.Left, object.Top, object.Width, object.Height}; }
+std::array<int, 4> geometryOf(const Line& line) { return {line.X1, line.Y1, line.X2, line.Y2}; }
+
+const std::string* captionOf(const Label& label) { return &label.Caption; }
+const std::string* captionOf(const Rect&) { return nullptr; }
+const std::string* captionOf(const Line&) { return nullptr; }
 
 } // namespace
 
-QRect paintedRect(const Rect& object)
+template <class Object>
+bool ShownObjects::same(const Shown& shown, const Object& object)
 {
-    if (!object.Visible || object.Width <= 0 || object.Height <= 0)
-        return {};
-    return withMargin(toPixelRect(object));
+    const std::string* caption = captionOf(object);
+    return shown.visible == object.Visible && shown.geometry == geometryOf(object) &&
+           (caption == nullptr || shown.caption == *caption);
 }
 
-QRect paintedRect(const Line& line)
+template <class Object>
+void ShownObjects::record(Shown& shown, const Object& object)
 {
-    if (!line.Visible)
-        return {};
-    const qreal x1 = toPixels(line.X1), y1 = toPixels(line.Y1), x2 = toPixels(line.X2), y2 = toPixels(line.Y2);
-    // A line is at least a one-pixel band, as it is painted.
-    return withMargin(QRectF(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + 1.0, std::abs(y2 - y1) + 1.0));
-}
-
-bool ShownObjects::same(const Shown& shown, const Rect& object)
-{
-    return shown.visible == object.Visible && shown.a == object.Left && shown.b == object.Top &&
-           shown.c == object.Width && shown.d == object.Height;
-}
-
-bool ShownObjects::same(const Shown& shown, const Label& label)
-{
-    return same(shown, static_cast<const Rect&>(label)) && shown.caption == label.Caption;
-}
-
-bool ShownObjects::same(const Shown& shown, const Line& line)
-{
-    return shown.visible == line.Visible && shown.a == line.X1 && shown.b == line.Y1 && shown.c == line.X2 &&
-           shown.d == line.Y2;
-}
-
-void ShownObjects::record(Shown& shown, const Rect& object)
-{
-    shown.a = object.Left;
-    shown.b = object.Top;
-    shown.c = object.Width;
-    shown.d = object.Height;
+    shown.geometry = geometryOf(object);
     shown.visible = object.Visible;
+    if (const std::string* caption = captionOf(object))
+        shown.caption = *caption;
     shown.pixels = paintedRect(object);
-}
-
-void ShownObjects::record(Shown& shown, const Label& label)
-{
-    record(shown, static_cast<const Rect&>(label));
-    shown.caption = label.Caption;
-}
-
-void ShownObjects::record(Shown& shown, const Line& line)
-{
-    shown.a = line.X1;
-    shown.b = line.Y1;
-    shown.c = line.X2;
-    shown.d = line.Y2;
-    shown.visible = line.Visible;
-    shown.pixels = paintedRect(line);
 }
 
 std::optional<QRegion> ShownObjects::takeChanges(const game::Form1& form)

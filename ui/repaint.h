@@ -8,17 +8,12 @@
 #include <QRect>
 #include <QRegion>
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace ui {
-
-/// The pixels that painting an object may touch, in logical pixels; empty for a
-/// hidden one. The same box serves to ask for a repaint and to skip objects
-/// outside the region being painted, so the two always agree.
-QRect paintedRect(const Rect& object);
-QRect paintedRect(const Line& line);
 
 /// What the window shows of each drawn object, as last recorded.
 class ShownObjects {
@@ -30,17 +25,15 @@ public:
 
 private:
     struct Shown {
-        int a = 0, b = 0, c = 0, d = 0;   ///< Left, Top, Width, Height, or X1, Y1, X2, Y2 of a line
+        std::array<int, 4> geometry{};   ///< Left, Top, Width, Height; or X1, Y1, X2, Y2 of a line
         bool visible = false;
-        std::string caption;
-        QRect pixels;                     ///< paintedRect as shown
+        std::string caption;             ///< a label's text
+        QRect pixels;                    ///< paintedRect as shown
     };
-    static bool same(const Shown& shown, const Rect& object);
-    static bool same(const Shown& shown, const Label& label);
-    static bool same(const Shown& shown, const Line& line);
-    static void record(Shown& shown, const Rect& object);
-    static void record(Shown& shown, const Label& label);
-    static void record(Shown& shown, const Line& line);
+    template <class Object>
+    static bool same(const Shown& shown, const Object& object);
+    template <class Object>
+    static void record(Shown& shown, const Object& object);
 
     std::vector<Shown> shown_;
 };

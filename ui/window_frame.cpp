@@ -2,10 +2,17 @@
 
 #include "ui/twips.h"
 
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 namespace ui {
+namespace {
+
+// Long enough for a window manager to frame a window that was just shown.
+constexpr int framingDelayMs = 100;
+
+} // namespace
 
 void placeWindow(QWidget& window, const Rect& frame)
 {
@@ -17,6 +24,11 @@ void placeWindow(QWidget& window, const Rect& frame)
     const WindowPlacement p = placementFor(frame, margins);
     window.move(p.frameX, p.frameY);
     window.resize(p.clientWidth, p.clientHeight);
+}
+
+void whenFramed(QWidget& window, std::function<void()> place)
+{
+    QTimer::singleShot(framingDelayMs, &window, std::move(place));
 }
 
 } // namespace ui

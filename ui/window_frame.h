@@ -3,6 +3,8 @@
 
 #include "game/toolkit.h"
 
+#include <functional>
+
 class QWidget;
 
 namespace ui {
@@ -11,5 +13,10 @@ namespace ui {
 /// the outer frame, decoration included, is Width by Height. Until a window manager has
 /// framed the window its decoration counts as nothing.
 void placeWindow(QWidget& window, const Rect& frame);
+
+/// Calls `place` once the window manager has framed the window, to place it again by
+/// its outer frame: the decoration is known only a few milliseconds after it is shown.
+/// Not called if the window is gone by then.
+void whenFramed(QWidget& window, std::function<void()> place);
 
 } // namespace ui
