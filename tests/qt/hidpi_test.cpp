@@ -4,8 +4,7 @@
 // game-window-x<ratio>.png in its working folder.
 
 #include "app/form2.h"
-#include "game_fixture.h"
-#include "ui/gameview.h"
+#include "game_on_view.h"
 #include "ui/twips.h"
 
 #include <QApplication>
@@ -40,25 +39,19 @@ QRgb rgbOf(ui::Rgb c) { return qRgb(c.r, c.g, c.b); }
 
 /// A game in play with something of everything on the field: the bars of level 10,
 /// a lit trail that turns, the open gate. Its clock is stopped; nothing moves.
-struct Scene {
-    testing_support::LoadedGame game;
-    std::unique_ptr<ui::GameView> view;
-
-    Scene()
+struct Scene : testing_support::ScriptedGame {
+    Scene() : testing_support::ScriptedGame(30, 10)
     {
-        game::Form1& form = game.form;
-        form.Timer1.Interval = 0;
-        view = std::make_unique<ui::GameView>(form);
-        game.toolkit.queueCell(30, 10);
-        view->load();
-        game.ticks(12);
-        game.key('8');
-        game.ticks(6);
+        for (int i = 0; i < 12; ++i)
+            tick();
+        key('8');
+        for (int i = 0; i < 6; ++i)
+            tick();
         for (int i = 3; i <= 18; ++i)   // the first two would cover the head
             form.Q(i).Visible = true;
-        testing_support::layOut(form, 10);
+        form.NIVEAU10();
         form.Line1.Visible = true;
-        view->sync();
+        view.sync();
     }
 };
 
@@ -75,7 +68,7 @@ private slots:
     void initTestCase()
     {
         scene_ = std::make_unique<Scene>();
-        ui::GameView& view = *scene_->view;
+        ui::GameView& view = scene_->view;
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         // The frame is placed again once the window is framed: 9000 × 6800 twips
         // at 1500, 1500, in logical pixels at every ratio.
@@ -89,13 +82,13 @@ private slots:
     {
         QCOMPARE(ratio_, expectedRatio());
         QCOMPARE(picture_.devicePixelRatio(), ratio_);
-        const QSize logical = scene_->view->size();
+        const QSize logical = scene_->view.size();
         QCOMPARE(picture_.size(), QSize(qRound(logical.width() * ratio_), qRound(logical.height() * ratio_)));
     }
 
     void theWindowsKeepTheirSizeInLogicalPixels()
     {
-        QCOMPARE(scene_->view->frameGeometry(), QRect(100, 100, 600, 453));
+        QCOMPARE(scene_->view.frameGeometry(), QRect(100, 100, 600, 453));
         // The speed dialog: 5430 × 4020 twips at 1800, 2040.
         app::Form2 speed([]() -> ui::GameView& { throw std::logic_error("no game in this test"); });
         speed.show();
@@ -107,8 +100,8 @@ private slots:
     // of the background: no antialiased grey along any edge.
     void edgesAreCrisp()
     {
-        const game::Form1& form = scene_->game.form;
-        QSet<QRgb> colours{scene_->view->palette().color(QPalette::Window).rgb(), rgbOf(form.Line1.colour)};
+        const game::Form1& form = scene_->form;
+        QSet<QRgb> colours{scene_->view.palette().color(QPalette::Window).rgb(), rgbOf(form.Line1.colour)};
         QList<QRect> unpainted{deviceRect(form.tovrin, ratio_, 1)};
         form.forEachObjectBottomUp([&](const auto& object) {
             using T = std::decay_t<decltype(object)>;
@@ -136,7 +129,7 @@ private slots:
         // between rows of background. Checked left of the gate.
         const QRect field = deviceRect(form.carre, ratio_);
         const int gateLeft = int(std::floor(ui::toPixels(form.Line1.X1) * ratio_));
-        const QRgb black = qRgb(0, 0, 0), background = scene_->view->palette().color(QPalette::Window).rgb();
+        const QRgb black = qRgb(0, 0, 0), background = scene_->view.palette().color(QPalette::Window).rgb();
         QList<int> blackRows;
         for (int y = 0; y < field.top() + 2 * ratio_ + 2; ++y) {
             bool allBlack = true;
@@ -157,8 +150,8 @@ private slots:
     // square box and look the same mirrored left to right, top to bottom and across the diagonal.
     void theHeadIsRound()
     {
-        const QRgb background = scene_->view->palette().color(QPalette::Window).rgb();
-        const QRect around = deviceRect(scene_->game.form.tovrin, ratio_, 2);
+        const QRgb background = scene_->view.palette().color(QPalette::Window).rgb();
+        const QRect around = deviceRect(scene_->form.tovrin, ratio_, 2);
         QRect head;
         for (int y = around.top(); y <= around.bottom(); ++y)
             for (int x = around.left(); x <= around.right(); ++x)
@@ -187,7 +180,7 @@ private slots:
     // which text drawn at 1 and enlarged could never give.
     void textIsSharp()
     {
-        const game::Form1& form = scene_->game.form;
+        const game::Form1& form = scene_->form;
         const QRgb text = rgbOf(*form.Label1.fore), back = rgbOf(*form.Label1.back);
         const QRect label = deviceRect(form.Label1, ratio_).adjusted(1, 1, -1, -1);
         int inked = 0, edgesInside = 0;

@@ -1,9 +1,7 @@
 // The game window repaints only what a handler changed, and what it shows then
 // is exactly a full paint: no stale pixel is left behind, at ratio 1 or 2.
 
-#include "game/form1.h"
-#include "scripted_toolkit.h"
-#include "ui/gameview.h"
+#include "game_on_view.h"
 
 #include <QPaintEvent>
 #include <QtTest>
@@ -36,13 +34,11 @@ protected:
     }
 };
 
-struct Window {
-    testing_support::ScriptedToolkit toolkit;
-    game::Form1 form{toolkit};
-    ui::GameView view{form};
+/// A game on its window, and the paints that the window receives from now on.
+struct Window : testing_support::ScriptedGame {
     PaintRecorder recorder;
 
-    Window() { view.installEventFilter(&recorder); }
+    explicit Window(int column = 60, int row = 50) : testing_support::ScriptedGame(column, row) { view.installEventFilter(&recorder); }
 
     /// Paints `region` of the window (all of it when empty) onto `image`, as the window paints it.
     void paint(QImage& image, const QRegion& region = {})
@@ -101,20 +97,14 @@ private slots:
     void repaintsLeaveWhatAFullPaintShows()
     {
         QFETCH(qreal, ratio);
-        Window w;
+        Window w(11, 28);               // the bonus three steps ahead of the head
         game::Form1& form = w.form;
-        form.Timer1.Interval = 0;       // the test runs each tick itself
-        w.toolkit.queueCell(11, 28);    // the bonus three steps ahead of the head
-        w.view.load();
         QVERIFY(QTest::qWaitForWindowExposed(&w.view));
         QTest::qWait(200);              // the frame placed once the window is shown
         QImage shown = w.fullPaint(ratio);
 
         const auto tick = [&form] { form.Timer1_Timer(); };
-        const auto key = [&form](char c) {
-            std::int16_t code = c;
-            form.Form_KeyPress(code);
-        };
+        const auto key = [&w](char c) { w.key(c); };
         struct Step {
             const char* what;
             std::function<void()> run;
@@ -154,13 +144,10 @@ private slots:
     void aHandlerThatChangesNothingPaintsNothing()
     {
         Window w;
-        w.form.Timer1.Interval = 0;
-        w.view.load();
         QVERIFY(QTest::qWaitForWindowExposed(&w.view));
         QTest::qWait(200);
         w.recorder.clear();
-        std::int16_t key = '8';   // the key gate is closed before the first tick: nothing turns
-        w.form.Form_KeyPress(key);
+        w.key('8');   // the key gate is closed before the first tick: nothing turns
         w.view.sync();
         QTest::qWait(50);
         QCOMPARE(w.recorder.paints, 0);

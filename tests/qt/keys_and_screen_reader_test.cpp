@@ -1,27 +1,23 @@
 // The keys a player expects and what a screen reader reads, on the offscreen platform.
 
 #include "app/form2.h"
-#include "game_fixture.h"
-#include "ui/gameview.h"
+#include "box_driver.h"
+#include "game_on_view.h"
 #include "ui/keys.h"
-#include "ui/qttoolkit.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
-#include <functional>
-#include <memory>
 
 Q_DECLARE_METATYPE(Qt::Key)
 
 namespace {
+
+using namespace testing_support;
 
 QString accessibleText(QObject* object, QAccessible::Text kind = QAccessible::Name)
 {
@@ -29,45 +25,9 @@ QString accessibleText(QObject* object, QAccessible::Text kind = QAccessible::Na
     return face ? face->text(kind) : QStringLiteral("<no interface>");
 }
 
-/// A game window over a loaded game on the scripted toolkit, its clock stopped:
-/// the test runs each tick itself, so nothing depends on time.
-struct ViewedGame {
-    testing_support::LoadedGame game;
-    std::unique_ptr<ui::GameView> view;
-
-    /// The first bonus on (column, row); the head starts at Left 1000, Top 3000, heading right.
-    explicit ViewedGame(int column = 60, int row = 50)
-    {
-        game.form.Timer1.Interval = 0;
-        view = std::make_unique<ui::GameView>(game.form);
-        game.toolkit.queueCell(column, row);
-        view->load();
-        view->activateWindow();
-    }
-    void tick()
-    {
-        game.form.Timer1_Timer();
-        view->sync();
-    }
-};
-
-/// Answers the next modal box of the test: hands it to `act` once it is up.
-void whenModalOpens(std::function<void(QWidget*)> act)
-{
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, act] {
-        if (QWidget* box = QApplication::activeModalWidget()) {
-            poll->stop();
-            poll->deleteLater();
-            act(box);
-        }
-    });
-    poll->start(10);
-}
-
 } // namespace
 
-class DesktopTest : public QObject {
+class KeysAndScreenReaderTest : public QObject {
     Q_OBJECT
 private slots:
     void keysTypeTheirDigit_data()
@@ -137,20 +97,20 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(int, heading);
         QFETCH(bool, gateOpen);
-        ViewedGame viewed;
-        game::Form1& form = viewed.game.form;
+        ScriptedGame viewed;
+        game::Form1& form = viewed.form;
         viewed.tick();
         QCOMPARE(form.TOUCHELIBRE, game::trueFlag);
-        QTest::keyClick(viewed.view.get(), key, Qt::KeyboardModifiers(modifiers));
+        QTest::keyClick(&viewed.view, key, Qt::KeyboardModifiers(modifiers));
         QCOMPARE(form.DIRECTION, heading);
         QCOMPARE(form.TOUCHELIBRE, gateOpen ? game::trueFlag : game::falseFlag);
     }
 
     void oneArrowPerTickAndNeverBack()
     {
-        ViewedGame viewed;
-        game::Form1& form = viewed.game.form;
-        QWidget* view = viewed.view.get();
+        ScriptedGame viewed;
+        game::Form1& form = viewed.form;
+        QWidget* view = &viewed.view;
         QTest::keyClick(view, Qt::Key_Up);   // before the first tick the gate is closed
         QCOMPARE(form.DIRECTION, game::headingRight);
 
@@ -172,11 +132,11 @@ private slots:
     void theGameWindowReadsTheScores()
     {
         // The first bonus lies one step to the right of the head: the first tick eats it.
-        ViewedGame viewed(9, 28);
-        ui::GameView& view = *viewed.view;
+        ScriptedGame viewed(9, 28);
+        ui::GameView& view = viewed.view;
         QCOMPARE(accessibleText(&view), QStringLiteral("bramlo niveau 1, Score Niveau 0, Score Total 0"));
         viewed.tick();
-        QCOMPARE(viewed.game.form.SCORE, 10);
+        QCOMPARE(viewed.form.SCORE, 10);
         QCOMPARE(accessibleText(&view), QStringLiteral("bramlo niveau 1, Score Niveau 10, Score Total 10"));
         QCOMPARE(view.windowTitle(), QStringLiteral("bramlo niveau 1"));
     }
@@ -202,28 +162,26 @@ private slots:
     {
         ui::QtToolkit toolkit;
         QString name, description;
-        whenModalOpens([&](QWidget* box) {
+        BoxDriver message({[&](QWidget* box) {
             name = accessibleText(box);
             description = accessibleText(box, QAccessible::Description);
-            qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
-        });
+            clickOk(box);
+        }});
         toolkit.MsgBox("votre score est de 130 Ana");
         QCOMPARE(name, QStringLiteral("Bramlo"));
         QCOMPARE(description, QStringLiteral("votre score est de 130 Ana"));
 
         QString field;
-        whenModalOpens([&](QWidget* box) {
+        BoxDriver input({[&](QWidget* box) {
             name = accessibleText(box);
-            auto* edit = box->findChild<QLineEdit*>();
-            field = accessibleText(edit);
-            edit->setText(QStringLiteral("Ana"));
-            qobject_cast<QInputDialog*>(box)->accept();
-        });
+            field = accessibleText(box->findChild<QLineEdit*>());
+            typeName(QStringLiteral("Ana"))(box);
+        }});
         QCOMPARE(toolkit.InputBox("Entrez votre nom"), std::string("Ana"));
         QCOMPARE(name, QStringLiteral("Bramlo"));
         QCOMPARE(field, QStringLiteral("Entrez votre nom"));
     }
 };
 
-QTEST_MAIN(DesktopTest)
-#include "desktop_test.moc"
+QTEST_MAIN(KeysAndScreenReaderTest)
+#include "keys_and_screen_reader_test.moc"

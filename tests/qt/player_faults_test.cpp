@@ -5,68 +5,33 @@
 #include "app/launch.h"
 #include "autopilot.h"
 #include "box_driver.h"
+#include "game_on_view.h"
 
-#include <QAbstractButton>
 #include <QElapsedTimer>
-#include <QInputDialog>
-#include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
-#include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
 
-#include <memory>
 
 namespace {
 
-/// How a box is dismissed.
-enum class Dismiss { Ok, Escape, CloseBox };
+using namespace testing_support;
 
-/// Dismisses the game's modal boxes as they come, each its own way, and notes
-/// what each showed and whether the game moved while it was open.
-class BoxCloser : public QObject {
-public:
-    BoxCloser(const game::Form1& form, std::vector<Dismiss> ways) : form_(form), ways_(std::move(ways))
-    {
-        connect(&poll_, &QTimer::timeout, this, [this] { look(); });
-        poll_.start(2);
-    }
-    QStringList texts;                             ///< each box's text or prompt
-    int movesDuringBoxes = 0;                      ///< ticks that ran while a box was open
-
-private:
-    void look()
-    {
-        QWidget* box = QApplication::activeModalWidget();
-        if (!box || box == current_)
-            return;
-        current_ = box;
-        const Dismiss way = ways_.empty() ? Dismiss::Ok : ways_[std::min(next_++, ways_.size() - 1)];
-        const int left = form_.tovrin.Left, top = form_.tovrin.Top;
-        if (auto* message = qobject_cast<QMessageBox*>(box))
-            texts << message->text();
-        else if (auto* input = qobject_cast<QInputDialog*>(box))
-            texts << input->labelText();
-        QTest::qWait(10);   // ten periods of a 1 ms clock
-        movesDuringBoxes += form_.tovrin.Left != left || form_.tovrin.Top != top ? 1 : 0;
-        switch (way) {
-        case Dismiss::Ok: testing_support::clickOk(box); break;
-        case Dismiss::Escape: testing_support::pressEscape(box); break;
-        case Dismiss::CloseBox: testing_support::closeBox(box); break;
-        }
-    }
-
-    const game::Form1& form_;
-    std::vector<Dismiss> ways_;
-    std::size_t next_ = 0;
-    QTimer poll_;
-    QPointer<QWidget> current_;
-};
+/// Leaves the box open for ten periods of a 1 ms clock, counts it in `moved` if the
+/// head moved meanwhile, then dismisses it with `dismiss`.
+BoxDriver::Action heldOpen(const game::Form1& form, int& moved, BoxDriver::Action dismiss)
+{
+    return [&form, &moved, dismiss](QWidget* box) {
+        const int left = form.tovrin.Left, top = form.tovrin.Top;
+        QTest::qWait(10);
+        moved += form.tovrin.Left != left || form.tovrin.Top != top ? 1 : 0;
+        dismiss(box);
+    };
+}
 
 } // namespace
 
-class FaultsTest : public QObject {
+class PlayerFaultsTest : public QObject {
     Q_OBJECT
 private slots:
     void closingTheGameWindowStopsTheGameAtOnce_data()
@@ -78,17 +43,15 @@ private slots:
     void closingTheGameWindowStopsTheGameAtOnce()
     {
         QFETCH(int, left);
-        app::Session session;
-        game::Form1& form = session.Form1;
-        session.view.load();
+        QtGame game;
+        game::Form1& form = game.form;
         form.tovrin.Left = left;
-        form.Timer1.Interval = 1;
-        session.view.sync();
-        BoxCloser boxes(form, {});
+        game.startClock(1);
+        BoxDriver boxes({clickOk});
 
-        session.view.windowHandle()->close();   // the close box, through the window system
-        QVERIFY(!session.view.isVisible());
-        QCOMPARE(session.view.clockInterval(), 0);
+        game.view.windowHandle()->close();   // the close box, through the window system
+        QVERIFY(!game.view.isVisible());
+        QCOMPARE(game.view.clockInterval(), 0);
         QTest::qWait(50);
         QCOMPARE(form.tovrin.Left, left);   // not one tick after the close
         QCOMPARE(boxes.texts, QStringList());
@@ -137,19 +100,21 @@ private slots:
 
     void aWholeGameAtOneMillisecondRunsOneTickAtATimeAndDropsTheRest()
     {
-        app::Session session;
-        game::Form1& form = session.Form1;
-        ui::GameView& view = session.view;
-        view.load();
+        QtGame game;
+        game::Form1& form = game.form;
+        ui::GameView& view = game.view;
         // The same bonuses every run, so the autopilot's way through the levels is the same.
-        session.toolkit.seed(20261214);
+        game.toolkit.seed(20261214);
         form.PLACEBONUS();
-        form.Timer1.Interval = 1;
-        view.sync();
+        game.startClock(1);
         // The level changes' boxes, then the last three, each dismissed another way.
-        BoxCloser boxes(form, {Dismiss::Ok, Dismiss::Escape, Dismiss::CloseBox, Dismiss::Ok, Dismiss::Escape,
-                               Dismiss::CloseBox, Dismiss::Escape, Dismiss::Ok});
-        testing_support::Autopilot pilot;
+        int movesDuringBoxes = 0;
+        std::vector<BoxDriver::Action> ways;
+        for (void (*dismiss)(QWidget*) : {clickOk, pressEscape, closeBox, clickOk, pressEscape, closeBox,
+                                                 pressEscape, clickOk})
+            ways.push_back(heldOpen(form, movesDuringBoxes, dismiss));
+        BoxDriver boxes(std::move(ways));
+        Autopilot pilot;
         constexpr int lastLevel = 6;   // then the head runs on, unsteered, into a wall
 
         QElapsedTimer clock;
@@ -181,7 +146,7 @@ private slots:
         const qint64 elapsed = clock.elapsed();
         QVERIFY(view.hasEnded());
         QCOMPARE(form.NIVEAU, std::int16_t(lastLevel));
-        QCOMPARE(boxes.movesDuringBoxes, 0);
+        QCOMPARE(movesDuringBoxes, 0);
         QCOMPARE(boxes.texts.size(), lastLevel - 1 + 3);
         QCOMPARE(boxes.texts.back(), QStringLiteral("votre score est de %1 ").arg(form.SCORETOTAL));
         // Never more ticks than periods: late ones are dropped, none is made up for.
@@ -190,5 +155,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FaultsTest)
-#include "faults_test.moc"
+QTEST_MAIN(PlayerFaultsTest)
+#include "player_faults_test.moc"

@@ -2,8 +2,8 @@
 // full of control characters or emoji, typed into the real boxes; keys typed
 // while a box is open; keys held down until they repeat.
 
-#include "app/session.h"
 #include "box_driver.h"
+#include "game_on_view.h"
 
 #include <QAbstractButton>
 #include <QInputDialog>
@@ -22,41 +22,28 @@ namespace {
 
 using namespace testing_support;
 
-/// A game on the real toolkit whose head runs into the top wall at the next tick.
-struct DoomedGame {
-    app::Session session;
-    game::Form1& form = session.Form1;
+/// A game on the real toolkit whose head runs into the top wall at the next tick, 5 ms away.
+struct DoomedGame : QtGame {
     DoomedGame()
     {
-        session.view.load();
-        form.tovrin.Left = 1000;
-        form.tovrin.Top = 100;
-        form.DIRECTION = game::headingUp;
+        headBelowTheTopWall(1000);
         form.SCORETOTAL = 70;
-        form.Timer1.Interval = 5;
-        session.view.sync();
+        startClock(5);
     }
 };
 
 /// A game on the real toolkit with its clock stopped and its key gate open, as just after a tick.
-struct WaitingGame {
-    app::Session session;
-    game::Form1& form = session.Form1;
-    ui::GameView& view = session.view;
-    WaitingGame()
-    {
-        view.load();
-        form.Timer1.Interval = 0;
-        view.sync();
-        form.TOUCHELIBRE = game::trueFlag;
-    }
-    /// A key as the window system delivers it: pressed, or repeated while held down.
-    void key(Qt::Key key, const QString& text, bool repeated = false, QEvent::Type type = QEvent::KeyPress)
-    {
-        QKeyEvent event(type, key, Qt::NoModifier, text, repeated);
-        QCoreApplication::sendEvent(&view, &event);
-    }
+struct WaitingGame : QtGame {
+    WaitingGame() { form.TOUCHELIBRE = game::trueFlag; }
 };
+
+/// A key as the window system delivers it: pressed, or repeated while held down.
+void sendKey(QWidget& window, Qt::Key key, const QString& text, bool repeated = false,
+             QEvent::Type type = QEvent::KeyPress)
+{
+    QKeyEvent event(type, key, Qt::NoModifier, text, repeated);
+    QCoreApplication::sendEvent(&window, &event);
+}
 
 /// Whether a box lies wholly on its screen's available area.
 bool fitsOnItsScreen(const QWidget* box)
@@ -70,7 +57,7 @@ bool fitsOnItsScreen(const QWidget* box)
 
 } // namespace
 
-class BadInputTest : public QObject {
+class AwkwardInputTest : public QObject {
     Q_OBJECT
 private slots:
     void awkwardNamesReachTheScoreBoxAsTypedAndTheBoxesStayOnTheScreen_data()
@@ -95,7 +82,7 @@ private slots:
         DoomedGame game;
         QString shown, details;
         bool inputFits = false, scoreFits = false;
-        QSignalSpy ended(&game.session.view, &ui::GameView::ended);
+        QSignalSpy ended(&game.view, &ui::GameView::ended);
         BoxDriver answerer({clickOk,
                            [&](QWidget* box) {
                                box->findChild<QLineEdit*>()->setText(name);
@@ -156,61 +143,56 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, closes);
         WaitingGame game;
-        game.key(Qt::Key(key), text);
+        sendKey(game.view, Qt::Key(key), text);
         QCOMPARE(game.form.DIRECTION, game::headingRight);
         QCOMPARE(game.form.TOUCHELIBRE, closes ? game::falseFlag : game::trueFlag);
         // Whatever came first, an 8 now turns the head only if the gate is still open.
-        game.key(Qt::Key_8, QStringLiteral("8"));
+        sendKey(game.view, Qt::Key_8, QStringLiteral("8"));
         QCOMPARE(game.form.DIRECTION, closes ? game::headingRight : game::headingUp);
     }
 
     void aHeldKeyTurnsOncePerTickAndItsRepeatsAreNeitherQueuedNorReplayed()
     {
         WaitingGame game;
-        game.key(Qt::Key_8, QStringLiteral("8"));
+        sendKey(game.view, Qt::Key_8, QStringLiteral("8"));
         for (int i = 0; i < 20; ++i)
-            game.key(Qt::Key_8, QStringLiteral("8"), true);
+            sendKey(game.view, Qt::Key_8, QStringLiteral("8"), true);
         // A 4 held down meanwhile: it would apply to heading 8, but the gate is closed.
         for (int i = 0; i < 5; ++i)
-            game.key(Qt::Key_4, QStringLiteral("4"), true);
-        game.key(Qt::Key_4, QStringLiteral("4"), false, QEvent::KeyRelease);
-        game.key(Qt::Key_8, QStringLiteral("8"), false, QEvent::KeyRelease);
+            sendKey(game.view, Qt::Key_4, QStringLiteral("4"), true);
+        sendKey(game.view, Qt::Key_4, QStringLiteral("4"), false, QEvent::KeyRelease);
+        sendKey(game.view, Qt::Key_8, QStringLiteral("8"), false, QEvent::KeyRelease);
         QCOMPARE(game.form.DIRECTION, game::headingUp);
         QCOMPARE(game.form.TOUCHELIBRE, game::falseFlag);
 
         // The clock runs: each tick moves the head one step up, and no repeat typed
         // before it is replayed after it.
-        game.form.Timer1.Interval = 20;
-        game.view.sync();
+        game.startClock(20);
         QTRY_VERIFY(game.form.tovrin.Top < 3000);
         QCOMPARE(game.form.DIRECTION, game::headingUp);
         QCOMPARE(game.form.tovrin.Left, 1000);
         // A repeat after a tick is a key like any other: it turns the head.
-        game.key(Qt::Key_4, QStringLiteral("4"), true);
+        sendKey(game.view, Qt::Key_4, QStringLiteral("4"), true);
         QCOMPARE(game.form.DIRECTION, game::headingLeft);
     }
 
     void keysTypedWhileABoxIsOpenReachNeitherTheGameNorItsNextTick()
     {
         // The head leaves level 1 through the gate at the next tick, the key gate open.
-        app::Session session;
-        game::Form1& form = session.Form1;
-        session.view.load();
+        QtGame game;
+        game::Form1& form = game.form;
         form.Line1.Visible = true;
-        form.tovrin.Left = 3600;
-        form.tovrin.Top = 100;
-        form.DIRECTION = game::headingUp;
+        game.headBelowTheTopWall(3600);
         form.TOUCHELIBRE = game::trueFlag;   // as after the last tick: a key would turn the head
-        form.Timer1.Interval = 1;
-        session.view.sync();
+        game.startClock(1);
 
         std::int16_t headingDuringBox = 0;
         BoxDriver answerer({[&](QWidget* box) {
             // At the game window through the window system, into the box, and held down.
-            QTest::keyClick(session.view.windowHandle(), Qt::Key_4);
+            QTest::keyClick(game.view.windowHandle(), Qt::Key_4);
             QTest::keyClicks(box, QStringLiteral("4862"));
             QKeyEvent held(QEvent::KeyPress, Qt::Key_4, Qt::NoModifier, QStringLiteral("4"), true);
-            QCoreApplication::sendEvent(&session.view, &held);
+            QCoreApplication::sendEvent(&game.view, &held);
             QTest::qWait(30);
             headingDuringBox = form.DIRECTION;
             clickOk(box);
@@ -223,5 +205,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(BadInputTest)
-#include "bad_input_test.moc"
+QTEST_MAIN(AwkwardInputTest)
+#include "awkward_input_test.moc"

@@ -1,43 +1,21 @@
 // The game window on Qt: ticks held back while a box of the game is open,
 // boxes that show the player's name as plain text, and the end of the game.
 
-#include "app/session.h"
 #include "box_driver.h"
+#include "game_on_view.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
-namespace {
-
 using namespace testing_support;
 
-/// A game loaded on the real toolkit, with its head one move from the top wall.
-struct RunningGame {
-    app::Session session;
-    game::Form1& form = session.Form1;
-
-    explicit RunningGame(int period)
-    {
-        session.view.load();
-        form.Timer1.Interval = period;
-        session.view.sync();
-    }
-    void headBelowTheTopWall(int left)
-    {
-        form.tovrin.Left = left;
-        form.tovrin.Top = 100;
-        form.DIRECTION = game::headingUp;
-    }
-};
-
-} // namespace
-
-class GameViewTest : public QObject {
+class GameBoxesTest : public QObject {
     Q_OBJECT
 private slots:
     void noTickRunsWhileABoxIsOpenEvenAtOneMillisecond()
     {
-        RunningGame game(1);
+        QtGame game;
+        game.startClock(1);
         game.form.Line1.Visible = true;
         game.form.TOUCHELIBRE = game::trueFlag;
         game.headBelowTheTopWall(3600);
@@ -47,7 +25,7 @@ private slots:
         BoxDriver driver({[&](QWidget* box) {
             // Leave the box open for a while at a 1 ms period; a key typed meanwhile changes nothing.
             QTest::qWait(150);
-            QTest::keyClick(&game.session.view, Qt::Key_4);
+            QTest::keyClick(&game.view, Qt::Key_4);
             headTopDuringBox = game.form.tovrin.Top;
             levelDuringBox = game.form.NIVEAU;
             clickOk(box);
@@ -68,10 +46,11 @@ private slots:
     void theLastBoxesShowTheNameAsTypedAndTheGameEnds()
     {
         const QString name = QStringLiteral("<b>Ana</b> & Tom <img src=x> é 🐍");
-        RunningGame game(1);
+        QtGame game;
+        game.startClock(1);
         game.form.SCORETOTAL = 130;
         game.headBelowTheTopWall(1000);
-        QSignalSpy ended(&game.session.view, &ui::GameView::ended);
+        QSignalSpy ended(&game.view, &ui::GameView::ended);
         BoxDriver driver({clickOk, typeName(name), clickOk});
         QVERIFY(ended.wait(5000));
 
@@ -79,9 +58,9 @@ private slots:
                                             QStringLiteral("votre score est de 130 ") + name}));
         for (const Qt::TextFormat format : driver.formats)
             QCOMPARE(format, Qt::PlainText);
-        QVERIFY(game.session.view.hasEnded());
-        QCOMPARE(game.session.view.clockInterval(), 0);
-        QVERIFY(!game.session.view.isVisible());
+        QVERIFY(game.view.hasEnded());
+        QCOMPARE(game.view.clockInterval(), 0);
+        QVERIFY(!game.view.isVisible());
         const int top = game.form.tovrin.Top;
         QTest::qWait(50);
         QCOMPARE(game.form.tovrin.Top, top);   // no tick after the end
@@ -97,7 +76,8 @@ private slots:
     {
         QFETCH(bool, escape);
         const BoxDriver::Action dismiss = escape ? BoxDriver::Action(pressEscape) : BoxDriver::Action(closeBox);
-        RunningGame game(5);
+        QtGame game;
+        game.startClock(5);
         game.form.NIVEAU = 10;
         game.form.SCORETOTAL = 1400;
         game.form.Line1.Visible = true;
@@ -109,7 +89,7 @@ private slots:
                                             QStringLiteral("niveau suivant")}));
 
         // Now lose, dismissing every box: the name is empty.
-        QSignalSpy ended(&game.session.view, &ui::GameView::ended);
+        QSignalSpy ended(&game.view, &ui::GameView::ended);
         BoxDriver last({dismiss, dismiss, dismiss});
         game.headBelowTheTopWall(1000);
         QVERIFY(ended.wait(5000));
@@ -117,5 +97,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(GameViewTest)
-#include "game_view_test.moc"
+QTEST_MAIN(GameBoxesTest)
+#include "game_boxes_test.moc"
