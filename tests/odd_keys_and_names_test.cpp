@@ -13,7 +13,7 @@ using namespace testing_support;
 
 namespace {
 
-TEST(BadInput, NoKeyCodeButTheFiveSteeringDigitsTurnsTheHeadAndEveryOneClosesTheGate)
+TEST(OddKeysAndNames, NoKeyCodeButTheFiveSteeringDigitsTurnsTheHeadAndEveryOneClosesTheGate)
 {
     ScriptedToolkit toolkit;
     game::Form1 form(toolkit);
@@ -32,7 +32,7 @@ TEST(BadInput, NoKeyCodeButTheFiveSteeringDigitsTurnsTheHeadAndEveryOneClosesThe
         }
 }
 
-TEST(BadInput, AHeldKeyTurnsOncePerTick)
+TEST(OddKeysAndNames, AHeldKeyTurnsOncePerTick)
 {
     LoadedGame game;
     game.load();
@@ -53,7 +53,7 @@ struct NameCase {
     std::string name;
 };
 
-TEST(BadInput, EveryNameIsShownExactlyAsAnsweredWhenTheGameIsLostAndAtTheVictory)
+TEST(OddKeysAndNames, EveryNameIsShownExactlyAsAnsweredWhenTheGameIsLostAndAtTheVictory)
 {
     const NameCase cases[] = {
         {"cancelled", ""},

@@ -38,7 +38,7 @@ speed-dialog)
     done
     ;;
 game-window)
-    xdotool mousemove --window "$speed" 168 192 click 1   # "Vallider", with the offered period
+    click_vallider "$speed"   # with the offered period
     game=$(wait_for_window "bramlo niveau 1" 20)
     screenshot game-window
     close "$game"

@@ -24,7 +24,7 @@ play_at()
     focus "$speed"
     xdotool key ctrl+a BackSpace
     [ -z "$1" ] || xdotool type -- "$1"
-    xdotool mousemove --window "$speed" 168 192 click 1
+    click_vallider "$speed"
     game=$(wait_for_window "bramlo niveau 1" 20)
 }
 

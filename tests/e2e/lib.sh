@@ -163,6 +163,9 @@ expect_geometry()
 
 # Gives window ID the keyboard focus (there is no window manager to do it) and
 # waits until the server says so.
+# Clicks "Vallider" in the middle of its box (104,168 129x49) in the speed dialog $1.
+click_vallider() { xdotool mousemove --window "$1" 168 192 click 1; }
+
 focus()
 {
     local id=$1 tries

@@ -135,12 +135,12 @@ open_game()
     screenshot speed-dialog
 
     # Select the offered "100" with a double click in the text box (40,112 81x19),
-    # type a period of 200 ms over it, and click "Vallider" (104,168 129x49).
+    # type a period of 200 ms over it, and click "Vallider".
     xdotool mousemove --window "$speed" 70 121 click --repeat 2 --delay 100 1
     focus "$speed"
     xdotool type --delay 30 200
     screenshot period-typed
-    xdotool mousemove --window "$speed" 168 192 click 1
+    click_vallider "$speed"
 
     game=$(wait_for_window "bramlo niveau 1" 20)
     expect_geometry "$game" "the game window" "100 100 600 453"
