@@ -128,8 +128,9 @@ void GameView::paintEvent(QPaintEvent* event)
 void GameView::keyPressEvent(QKeyEvent* event)
 {
     // A key press is a key that types a character; Shift, Ctrl or F1 type nothing.
-    // The keypad with NumLock off and the arrow keys type their digit here.
-    const QString text = typedText(event->key(), event->modifiers(), event->text());
+    // The keypad with NumLock off, the arrow keys and the top row of an AZERTY
+    // keyboard type their digit here.
+    const QString text = typedText(event->key(), event->modifiers(), event->text(), event->nativeScanCode());
     if (text.isEmpty()) {
         QWidget::keyPressEvent(event);
         return;
