@@ -18,6 +18,6 @@ int main(int argc, char* argv[])
         // The end of the game ends the program at once, with status 0.
         QObject::connect(&session.view, &ui::GameView::ended, &application, [] { QApplication::exit(0); });
     });
-    launch.speed.show();
+    launch.speed->show();
     return QApplication::exec();
 }

@@ -4,14 +4,32 @@
 #include "ui/painting.h"
 #include "ui/window_frame.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
 
 namespace ui {
+namespace {
+
+// A plain top-level QWidget is a "filler" to a screen reader, which then does
+// not announce it when it opens: the game window is a window (AT-SPI "frame").
+QAccessibleInterface* gameWindowAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(GameView::staticMetaObject.className()) && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
 
 GameView::GameView(game::Form1& form, QWidget* parent) : QWidget(parent), form_(form)
 {
+    static const bool rolesInstalled = [] {
+        QAccessible::installFactory(gameWindowAccessible);
+        return true;
+    }();
+    Q_UNUSED(rolesInstalled);
     setFocusPolicy(Qt::StrongFocus);
     setFont(windowFont());
     setAttribute(Qt::WA_OpaquePaintEvent);

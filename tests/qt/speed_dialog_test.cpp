@@ -23,7 +23,7 @@ private slots:
     void offersItsTextsAndGeometry()
     {
         app::Launch launch;
-        app::Form2& speed = launch.speed;
+        app::Form2& speed = *launch.speed;
         speed.show();
         QVERIFY(QTest::qWaitForWindowExposed(&speed));
         QCOMPARE(speed.windowTitle(), QStringLiteral("Form2"));
@@ -48,16 +48,16 @@ private slots:
     void valliderOpensTheGameWindowWithTheTypedPeriod()
     {
         app::Launch launch;
-        launch.speed.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&launch.speed));
-        launch.speed.Text1->selectAll();
-        QTest::keyClicks(launch.speed.Text1, QStringLiteral("50"));
-        QTest::mouseClick(launch.speed.Command1, Qt::LeftButton);
+        launch.speed->show();
+        QVERIFY(QTest::qWaitForWindowExposed(launch.speed.data()));
+        launch.speed->Text1->selectAll();
+        QTest::keyClicks(launch.speed->Text1, QStringLiteral("50"));
+        QTest::mouseClick(launch.speed->Command1, Qt::LeftButton);
 
         QVERIFY(launch.session);
         ui::GameView& view = launch.session->view;
         QVERIFY(QTest::qWaitForWindowExposed(&view));
-        QVERIFY(!launch.speed.isVisible());
+        QVERIFY(!launch.speed);   // closed and freed
         QCOMPARE(view.windowTitle(), QStringLiteral("bramlo niveau 1"));
         QCOMPARE(view.clockInterval(), 50);
         QCOMPARE(launch.session->Form1.NIVEAU, 1);
@@ -75,9 +75,9 @@ private slots:
     void lettersGiveAStoppedClock()
     {
         app::Launch launch;
-        launch.speed.show();
-        launch.speed.Text1->setText(QStringLiteral("abc"));
-        launch.speed.Command1->click();
+        launch.speed->show();
+        launch.speed->Text1->setText(QStringLiteral("abc"));
+        launch.speed->Command1->click();
         QVERIFY(launch.session);
         QCOMPARE(launch.session->view.clockInterval(), 0);
         const int left = launch.session->Form1.tovrin.Left;
@@ -88,8 +88,8 @@ private slots:
     void closingTheSpeedDialogOpensNoGame()
     {
         app::Launch launch;
-        launch.speed.show();
-        launch.speed.close();
+        launch.speed->show();
+        launch.speed->close();
         QVERIFY(!launch.session);
     }
 };
