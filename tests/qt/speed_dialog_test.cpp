@@ -28,7 +28,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&speed));
         QCOMPARE(speed.windowTitle(), QStringLiteral("Form2"));
         QCOMPARE(speed.Text1->text(), QStringLiteral("100"));
-        QCOMPARE(QApplication::focusWidget(), speed.Text1);
+        // On Wayland a client cannot place its windows, and a compositor without a keyboard activates none.
+        const bool wayland = QGuiApplication::platformName() == QLatin1String("wayland");
+        QCOMPARE(wayland ? speed.focusWidget() : QApplication::focusWidget(), speed.Text1);
         QCOMPARE(speed.Command1->text(), QStringLiteral("Vallider"));
         QCOMPARE(speed.Label2->text(), QStringLiteral("Choisissez la vitesse de 1 à 1000 "));
         QCOMPARE(speed.Label5->text(), QStringLiteral(" Les touches: 8=haut 6=droite 4=gauche 2 et 5 égale bas."));
@@ -37,7 +39,8 @@ private slots:
         QVERIFY(speed.Label4->wordWrap());
         QCOMPARE(speed.Text1->geometry(), QRect(40, 112, 81, 19));
         QCOMPARE(speed.Command1->geometry(), QRect(104, 168, 129, 49));
-        QCOMPARE(speed.pos(), QPoint(120, 136));
+        if (!wayland)
+            QCOMPARE(speed.pos(), QPoint(120, 136));
 
         // Enter in the text box does not validate.
         QTest::keyClick(speed.Text1, Qt::Key_Return);
