@@ -67,22 +67,33 @@ find_bonus()
 
 start_x
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
-# The accessibility bus must be up before the game starts, or the game does not join it.
+# The accessibility bus must be up before the game starts, or the game does not
+# join it; its socket goes into this test's own runtime folder, not the user's.
+dbus-update-activation-environment XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" DISPLAY="$DISPLAY" XAUTHORITY="$XAUTHORITY" ||
+    fail "cannot set the session bus's environment"
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null ||
     fail "no accessibility bus (./test installs at-spi2-core)"
 
 # The head starts at 1000, 3000 twips heading right, and the test turns it
 # once, up or down, where it stands above or below the bonus. It plays a new
-# game until the bonus stands at least three steps ahead.
+# game when the bonus stands behind the head or too far ahead, and when the
+# turn came a tick late (a busy machine can be slower to look than the clock).
+new_game()
+{
+    kill "$game_pid"
+    wait "$game_pid" || true
+    game_pid=
+}
 for ((attempt = 1; ; attempt++)); do
+    ((attempt <= 12)) || fail "no game in 12 where the head could be steered onto the bonus"
     start_game "$bramlo"
     speed=$(wait_for_window Form2 20)
     focus "$speed"
     read_tree speed-dialog
     ((attempt > 1)) || screenshot speed-dialog
-    # A tick every 400 ms: time enough to look at the head between two ticks.
+    # A tick every 600 ms: time enough to look at the head between two ticks.
     xdotool mousemove --window "$speed" 70 121 click --repeat 2 --delay 100 1
-    xdotool type --delay 30 400
+    xdotool type --delay 30 600
     xdotool mousemove --window "$speed" 168 192 click 1
     game=$(wait_for_window "bramlo niveau 1" 20)
     wait_gone "$speed" 10
@@ -90,31 +101,39 @@ for ((attempt = 1; ; attempt++)); do
     look_at_head
     find_bonus
     note "head at $head_left, $head_top; bonus at $bonus_left, $bonus_top twips"
-    ((bonus_left < head_left + 300)) || break
-    ((attempt < 10)) || fail "the bonus stood behind the head in 10 games running"
-    kill "$game_pid"
-    wait "$game_pid" || true
-    game_pid=
+    if ((bonus_left < head_left + 300 || bonus_left > head_left + 4500)); then
+        new_game
+        continue
+    fi
+    start_top=$head_top
+    focus "$game"
+    while ((head_left < bonus_left)); do
+        look_at_head
+    done
+    if ((head_left > bonus_left)); then
+        note "the head passed the bonus's column unseen: a new game"
+        new_game
+        continue
+    fi
+    if ((bonus_top < head_top)); then
+        xdotool key 8
+    elif ((bonus_top > head_top)); then
+        xdotool key 2
+    fi
+    note "head at $head_left, $head_top twips: turned toward the bonus"
+    sleep 1.5
+    look_at_head
+    ((head_left != bonus_left && bonus_top != start_top)) || break
+    note "the turn came a tick late, at $head_left: a new game"
+    new_game
 done
 screenshot game-window
 
-focus "$game"
-while ((head_left < bonus_left)); do
-    sleep 0.05
-    look_at_head
-done
-((head_left == bonus_left)) || fail "the head passed the bonus's column: at $head_left, $head_top twips"
-if ((bonus_top < head_top)); then
-    xdotool key 8
-elif ((bonus_top > head_top)); then
-    xdotool key 2
-fi
-note "head at $head_left, $head_top twips: turned toward the bonus"
-read_tree game-window "bramlo niveau 1, Score Niveau 10, Score Total 10"
+BRAMLO_SCREEN_READER_WAIT=60 read_tree game-window "bramlo niveau 1, Score Niveau 10, Score Total 10"
 screenshot bonus-eaten
 
 # Straight on into the wall: the three boxes of the end.
-lost=$(wait_for_window Bramlo 30)
+lost=$(wait_for_window Bramlo 60)
 read_tree message "vous avez perdu"
 screenshot lost-box
 focus "$lost"

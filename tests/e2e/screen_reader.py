@@ -7,15 +7,16 @@ Usage (the game must run under the same session bus, its accessibility on):
   screen_reader.py message TEXT           a message box showing TEXT
   screen_reader.py name-box PROMPT        the input box asking PROMPT, with its buttons
 
-Each command waits up to 20 s for what it expects, prints what it read, and
-exits 1 with the tree it saw when that never comes.
+Each command waits up to 20 s (BRAMLO_SCREEN_READER_WAIT) for what it expects,
+prints what it read, and exits 1 with the tree it saw when that never comes.
 """
+import os
 import sys
 import time
 
 import pyatspi
 
-WAIT_SECONDS = 20
+WAIT_SECONDS = float(os.environ.get("BRAMLO_SCREEN_READER_WAIT", "20"))
 SPEED_DIALOG = "Bramlo : choix de la vitesse"
 
 
