@@ -32,9 +32,11 @@ constexpr ui::Rect frame{1800, 2040, 5430, 4020};
 
 } // namespace
 
-Form2::Form2(ReachGame reachGame, QWidget* parent) : QWidget(parent), reachGame_(std::move(reachGame))
+Form2::Form2(ReachGame reachGame, QWidget* parent) : QDialog(parent), reachGame_(std::move(reachGame))
 {
     setWindowTitle(QStringLiteral("Form2"));
+    // Closed means freed: nothing of the dialog stays in memory or before a screen reader.
+    setAttribute(Qt::WA_DeleteOnClose);
     setFont(ui::windowFont());
     // The tab order is the order of creation: the text box first, then the button.
     Label2 = makeLabel(this, "Choisissez la vitesse de 1 à 1000 ", pixelRect(360, 120, 1575, 375));
@@ -67,6 +69,13 @@ Form2::Form2(ReachGame reachGame, QWidget* parent) : QWidget(parent), reachGame_
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
     // Once framed, the dialog's outer frame gets the dialog's size.
     ui::whenFramed(*this, [this] { ui::placeWindow(*this, frame); });
+}
+
+void Form2::keyPressEvent(QKeyEvent* event)
+{
+    // A plain window's handling, not QDialog's: Enter would click a default
+    // button and Escape would close the dialog, and so end the program.
+    QWidget::keyPressEvent(event);
 }
 
 void Form2::Command1_Click()

@@ -2,7 +2,7 @@
 // The speed dialog: the player types the period of the game clock and
 // validates it with "Vallider", which starts the game.
 
-#include <QWidget>
+#include <QDialog>
 
 #include <functional>
 
@@ -16,7 +16,9 @@ class GameView;
 
 namespace app {
 
-class Form2 : public QWidget {
+/// A dialog for the desktop (a screen reader announces it as one, a tiling
+/// desktop floats it), freed once closed, by "Vallider" or by its close box.
+class Form2 : public QDialog {
     Q_OBJECT
 public:
     /// Brings the game window into being on first call (running its Load event) and returns it.
@@ -34,6 +36,10 @@ public:
 
     /// "Vallider": read the period, start the game window, give its clock the period, close.
     void Command1_Click();
+
+protected:
+    /// Enter and Escape are keys like any other here: neither validates nor closes.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     ReachGame reachGame_;

@@ -4,6 +4,8 @@
 #include "app/form2.h"
 #include "app/session.h"
 
+#include <QPointer>
+
 #include <functional>
 #include <memory>
 
@@ -11,18 +13,25 @@ namespace app {
 
 struct Launch {
     /// Called once with the new game, before its Load event (the program ties the end of the game to its own end).
-    explicit Launch(std::function<void(Session&)> created = {}) : created_(std::move(created)) {}
+    explicit Launch(std::function<void(Session&)> created = {}) : created_(std::move(created))
+    {
+        speed = new Form2([this]() -> ui::GameView& {
+            if (!session) {
+                session = std::make_unique<Session>();
+                if (created_)
+                    created_(*session);
+                session->view.load();
+            }
+            return session->view;
+        });
+    }
+    ~Launch() { delete speed.data(); }   // still there when the program ends before a close
+    Launch(const Launch&) = delete;
+    Launch& operator=(const Launch&) = delete;
 
     std::unique_ptr<Session> session;   ///< none until "Vallider"
-    Form2 speed{[this]() -> ui::GameView& {
-        if (!session) {
-            session = std::make_unique<Session>();
-            if (created_)
-                created_(*session);
-            session->view.load();
-        }
-        return session->view;
-    }};
+    /// The speed dialog, until it is closed: it frees itself then.
+    QPointer<Form2> speed;
 
 private:
     std::function<void(Session&)> created_;

@@ -96,7 +96,7 @@ Form1::Form1(ui::Toolkit& toolkit) : toolkit_(toolkit)
     }
 
     Label1 = scoreLabel(6600, 240, 1335, "Score Niveau", {{"MS Sans Serif", "Microsoft Sans Serif", "DejaVu Sans"}, 9.75});
-    lblscore = scoreLabel(6720, 720, 975, "0", {{"SAS Monospace", "DejaVu Sans Mono"}, 9.75, true});
+    lblscore = scoreLabel(6720, 720, 975, "0", {{"SAS Monospace Bold", "SAS Monospace", "DejaVu Sans Mono"}, 9.75, true});
     Label2 = scoreLabel(6600, 1800, 1455, "Score Total");
     Lblscoretot = scoreLabel(6840, 2280, 975, "0");
 }

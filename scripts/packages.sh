@@ -21,11 +21,17 @@ need_packages() {
 }
 
 # What building and playing need.
-build_packages=(cmake g++ ninja-build pkg-config qt6-base-dev fonts-dejavu-core fonts-liberation2)
+# Qt's own French (standard buttons, context menus) comes with qt6-translations-l10n.
+build_packages=(cmake g++ ninja-build pkg-config qt6-base-dev fonts-dejavu-core fonts-liberation2
+                qt6-translations-l10n)
 # What the tests add: GoogleTest, and a real X server to type and click in
-# (Xlib for the helper that closes windows as a window manager does).
+# (Xlib for the helper that closes windows as a window manager does), its
+# keyboard layouts (setxkbmap), a screen reader's view of the windows over
+# AT-SPI, and a headless Wayland compositor for a second pass of the Qt tests.
 test_packages=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils imagemagick libx11-dev
-               desktop-file-utils appstream)
+               desktop-file-utils appstream x11-xkb-utils
+               dbus at-spi2-core python3-pyatspi
+               weston qt6-wayland)
 
 # Configures a build folder (quick when it is already configured).
 configure() {

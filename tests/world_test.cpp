@@ -42,6 +42,8 @@ TEST(World, CreatedWithTheInitialValuesAndTheStateAtZero)
     EXPECT_EQ(form.lblscore.back, (ui::Rgb{128, 128, 128}));
     EXPECT_EQ(form.lblscore.fore, (ui::Rgb{128, 255, 255}));
     EXPECT_TRUE(form.lblscore.font.monospace);
+    ASSERT_FALSE(form.lblscore.font.families.empty());
+    EXPECT_EQ(form.lblscore.font.families.front(), "SAS Monospace Bold");
     EXPECT_EQ(form.Timer1.Interval, 100);
 
     // Only the gate starts hidden.

@@ -4,14 +4,44 @@
 #include "ui/painting.h"
 #include "ui/window_frame.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
 
 namespace ui {
+namespace {
+
+// A plain top-level QWidget is a "filler" to a screen reader, which then does
+// not announce it when it opens: the game window is a window (AT-SPI "frame").
+QAccessibleInterface* gameWindowAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(GameView::staticMetaObject.className()) && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
+// The key's place on the keyboard: on Linux, Qt's platforms give the XKB
+// keycode as the native scan code; elsewhere that number means another key.
+quint32 xkbKeycode(const QKeyEvent& event)
+{
+#if defined(Q_OS_LINUX)
+    return event.nativeScanCode();
+#else
+    Q_UNUSED(event);
+    return 0;
+#endif
+}
+
+} // namespace
 
 GameView::GameView(game::Form1& form, QWidget* parent) : QWidget(parent), form_(form)
 {
+    static const bool rolesInstalled = [] {
+        QAccessible::installFactory(gameWindowAccessible);
+        return true;
+    }();
+    Q_UNUSED(rolesInstalled);
     setFocusPolicy(Qt::StrongFocus);
     setFont(windowFont());
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -127,8 +157,9 @@ void GameView::paintEvent(QPaintEvent* event)
 void GameView::keyPressEvent(QKeyEvent* event)
 {
     // A key press is a key that types a character; Shift, Ctrl or F1 type nothing.
-    // The keypad with NumLock off and the arrow keys type their digit here.
-    const QString text = typedText(event->key(), event->modifiers(), event->text());
+    // The keypad with NumLock off, the arrow keys and the top row of an AZERTY
+    // keyboard type their digit here.
+    const QString text = typedText(event->key(), event->modifiers(), event->text(), xkbKeycode(*event));
     if (text.isEmpty()) {
         QWidget::keyPressEvent(event);
         return;

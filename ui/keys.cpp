@@ -1,9 +1,27 @@
 #include "ui/keys.h"
 
 namespace ui {
+namespace {
 
-QString typedText(int key, Qt::KeyboardModifiers modifiers, const QString& text)
+bool isAsciiDigit(const QString& text)
 {
+    return text.size() == 1 && text.front() >= QLatin1Char('0') && text.front() <= QLatin1Char('9');
+}
+
+} // namespace
+
+QString typedText(int key, Qt::KeyboardModifiers modifiers, const QString& text, quint32 nativeScanCode)
+{
+    // The help names the digits printed on the keys. Where the top row types
+    // something else unshifted (AZERTY, also with Caps Lock), its keys still
+    // steer by what is printed on them. Shifted, the row keeps its symbols on
+    // QWERTY (and types its digits on AZERTY), as any other key would.
+    constexpr Qt::KeyboardModifiers chords = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+    if (nativeScanCode >= topRowFirstKeycode && nativeScanCode <= topRowLastKeycode && !(modifiers & chords) &&
+        !isAsciiDigit(text))
+        return nativeScanCode == topRowLastKeycode
+                   ? QStringLiteral("0")
+                   : QString(QChar(u'1' + static_cast<char16_t>(nativeScanCode - topRowFirstKeycode)));
     if (!text.isEmpty())
         return text;
     // The arrows of the keypad and of the arrow block point the same way.

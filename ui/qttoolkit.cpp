@@ -1,5 +1,6 @@
 #include "ui/qttoolkit.h"
 
+#include <QAbstractButton>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,6 +73,7 @@ void QtToolkit::MsgBox(const std::string& text)
     box.setAccessibleName(QString::fromUtf8(boxTitle));
     box.setAccessibleDescription(whole);   // a screen reader reads all of it
     box.setStandardButtons(QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));   // French even without Qt's translation
     if (shown != whole)
         box.setDetailedText(whole);   // too long to show whole: all of it, in a scrolling field
     box.setEscapeButton(QMessageBox::Ok);   // Escape and the close box dismiss it like OK
@@ -84,6 +86,9 @@ std::string QtToolkit::InputBox(const std::string& prompt)
     box.setWindowTitle(QString::fromUtf8(boxTitle));
     box.setInputMode(QInputDialog::TextInput);
     box.setLabelText(QString::fromStdString(prompt));
+    // French even without Qt's translation.
+    box.setOkButtonText(QStringLiteral("OK"));
+    box.setCancelButtonText(QStringLiteral("Annuler"));
     for (QLabel* label : box.findChildren<QLabel*>())
         label->setTextFormat(Qt::PlainText);
     box.setAccessibleName(QString::fromUtf8(boxTitle));

@@ -23,7 +23,9 @@ void placeWindow(QWidget& window, const Rect& frame)
     }
     const WindowPlacement p = placementFor(frame, margins);
     window.move(p.frameX, p.frameY);
-    window.resize(p.clientWidth, p.clientHeight);
+    // A fixed size: a tiling desktop floats the window at its own size instead
+    // of stretching it over a tile, and no box that opens makes it jump.
+    window.setFixedSize(p.clientWidth, p.clientHeight);
 }
 
 void whenFramed(QWidget& window, std::function<void()> place)

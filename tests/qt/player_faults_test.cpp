@@ -60,10 +60,10 @@ private slots:
     void closingTheSpeedDialogWithItsCloseBoxOpensNoGame()
     {
         app::Launch launch;
-        launch.speed.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&launch.speed));
-        launch.speed.windowHandle()->close();
-        QVERIFY(!launch.speed.isVisible());
+        launch.speed->show();
+        QVERIFY(QTest::qWaitForWindowExposed(launch.speed.data()));
+        launch.speed->windowHandle()->close();
+        QVERIFY(!launch.speed->isVisible());
         QTest::qWait(20);
         QVERIFY(!launch.session);
     }
@@ -80,9 +80,9 @@ private slots:
     {
         QFETCH(QString, period);
         app::Launch launch;
-        launch.speed.show();
-        launch.speed.Text1->setText(period);
-        launch.speed.Command1->click();
+        launch.speed->show();
+        launch.speed->Text1->setText(period);
+        launch.speed->Command1->click();
         QVERIFY(launch.session);
         ui::GameView& view = launch.session->view;
         game::Form1& form = launch.session->Form1;

@@ -23,12 +23,14 @@ private slots:
     void offersItsTextsAndGeometry()
     {
         app::Launch launch;
-        app::Form2& speed = launch.speed;
+        app::Form2& speed = *launch.speed;
         speed.show();
         QVERIFY(QTest::qWaitForWindowExposed(&speed));
         QCOMPARE(speed.windowTitle(), QStringLiteral("Form2"));
         QCOMPARE(speed.Text1->text(), QStringLiteral("100"));
-        QCOMPARE(QApplication::focusWidget(), speed.Text1);
+        // On Wayland a client cannot place its windows, and a compositor without a keyboard activates none.
+        const bool wayland = QGuiApplication::platformName() == QLatin1String("wayland");
+        QCOMPARE(wayland ? speed.focusWidget() : QApplication::focusWidget(), speed.Text1);
         QCOMPARE(speed.Command1->text(), QStringLiteral("Vallider"));
         QCOMPARE(speed.Label2->text(), QStringLiteral("Choisissez la vitesse de 1 à 1000 "));
         QCOMPARE(speed.Label5->text(), QStringLiteral(" Les touches: 8=haut 6=droite 4=gauche 2 et 5 égale bas."));
@@ -37,7 +39,8 @@ private slots:
         QVERIFY(speed.Label4->wordWrap());
         QCOMPARE(speed.Text1->geometry(), QRect(40, 112, 81, 19));
         QCOMPARE(speed.Command1->geometry(), QRect(104, 168, 129, 49));
-        QCOMPARE(speed.pos(), QPoint(120, 136));
+        if (!wayland)
+            QCOMPARE(speed.pos(), QPoint(120, 136));
 
         // Enter in the text box does not validate.
         QTest::keyClick(speed.Text1, Qt::Key_Return);
@@ -48,16 +51,16 @@ private slots:
     void valliderOpensTheGameWindowWithTheTypedPeriod()
     {
         app::Launch launch;
-        launch.speed.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&launch.speed));
-        launch.speed.Text1->selectAll();
-        QTest::keyClicks(launch.speed.Text1, QStringLiteral("50"));
-        QTest::mouseClick(launch.speed.Command1, Qt::LeftButton);
+        launch.speed->show();
+        QVERIFY(QTest::qWaitForWindowExposed(launch.speed.data()));
+        launch.speed->Text1->selectAll();
+        QTest::keyClicks(launch.speed->Text1, QStringLiteral("50"));
+        QTest::mouseClick(launch.speed->Command1, Qt::LeftButton);
 
         QVERIFY(launch.session);
         ui::GameView& view = launch.session->view;
         QVERIFY(QTest::qWaitForWindowExposed(&view));
-        QVERIFY(!launch.speed.isVisible());
+        QVERIFY(!launch.speed);   // closed and freed
         QCOMPARE(view.windowTitle(), QStringLiteral("bramlo niveau 1"));
         QCOMPARE(view.clockInterval(), 50);
         QCOMPARE(launch.session->Form1.NIVEAU, 1);
@@ -75,9 +78,9 @@ private slots:
     void lettersGiveAStoppedClock()
     {
         app::Launch launch;
-        launch.speed.show();
-        launch.speed.Text1->setText(QStringLiteral("abc"));
-        launch.speed.Command1->click();
+        launch.speed->show();
+        launch.speed->Text1->setText(QStringLiteral("abc"));
+        launch.speed->Command1->click();
         QVERIFY(launch.session);
         QCOMPARE(launch.session->view.clockInterval(), 0);
         const int left = launch.session->Form1.tovrin.Left;
@@ -88,8 +91,8 @@ private slots:
     void closingTheSpeedDialogOpensNoGame()
     {
         app::Launch launch;
-        launch.speed.show();
-        launch.speed.close();
+        launch.speed->show();
+        launch.speed->close();
         QVERIFY(!launch.session);
     }
 };
