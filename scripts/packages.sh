@@ -27,6 +27,10 @@ build_packages=(cmake g++ ninja-build pkg-config qt6-base-dev fonts-dejavu-core 
 test_packages=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils imagemagick libx11-dev
                desktop-file-utils appstream)
 
+# What the web edition adds (web/serve, and ./test for the browser tests): Debian's
+# Emscripten, Node for its tools, and headless Chromium driven by Selenium.
+web_packages=(emscripten nodejs chromium chromium-driver python3-selenium fonts-dejavu-core fonts-liberation2)
+
 # Configures a build folder (quick when it is already configured).
 configure() {
     local dir=$1

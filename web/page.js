@@ -241,7 +241,10 @@
     over = true;
     setPeriod(0);
     document.removeEventListener('keydown', onKey);
-    for (const id of ['Form1', 'Form2']) $(id).hidden = true;
+    for (const id of ['Form1', 'Form2']) {
+      const element = $(id);
+      if (element) element.hidden = true;
+    }
     $('overText').textContent = lastWords ? `Partie terminée : ${lastWords}.` : 'Partie terminée.';
     document.title = 'Bramlo : partie terminée';
     $('over').hidden = false;
