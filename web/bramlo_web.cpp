@@ -53,6 +53,7 @@ EM_JS(void, jsLabel, (int left, int top, int width, int height, int back, int fo
     Module.page.label(left, top, width, height, back, fore, UTF8ToString(font), centred, UTF8ToString(text));
 });
 EM_JS(void, jsLine, (int x1, int y1, int x2, int y2, int colour), { Module.page.line(x1, y1, x2, y2, colour); });
+EM_JS(void, jsEndPaint, (), { Module.page.endPaint(); });
 EM_JS(void, jsEnded, (), { Module.page.ended(); });
 // clang-format on
 
@@ -196,6 +197,7 @@ public:
                 jsLine(object.X1, object.Y1, object.X2, object.Y2, packed(object.colour));
             }
         });
+        jsEndPaint();
     }
 
 private:

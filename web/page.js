@@ -21,6 +21,9 @@
   let over = false;
   let lastBox = '';
   let ctx = null;
+  let scene = [];                  // the objects handed over for the picture being painted
+  let shown = null;                // the picture on the canvas: its objects, ratio and size
+  let paints = 0;                  // pictures that changed the canvas (test hook)
   let ratio = 1;
   const keysSent = [];             // test hook: every unit handed to the game
 
@@ -92,6 +95,7 @@
     canvas.width = Math.round(w * ratio);
     canvas.height = Math.round(h * ratio);
     ctx = canvas.getContext('2d', { alpha: false });
+    shown = null;                  // a new size or ratio: the next picture is painted whole
   }
 
   // A one-pixel outline inside the box as four bands: crisp, and never outside the box.
@@ -128,6 +132,128 @@
     return lines;
   }
 
+  // ---- Drawing: one function per kind of object, in device pixels -------
+  function drawShape(circle, left, top, width, height, fill, outline) {
+    const x0 = dev(left), y0 = dev(top), x1 = dev(left + width), y1 = dev(top + height);
+    if (!circle) {
+      if (fill >= 0) {
+        ctx.fillStyle = css(fill);
+        ctx.fillRect(x0, y0, x1 - x0, y1 - y0);
+      }
+      innerOutline(x0, y0, x1, y1, css(outline));
+      return;
+    }
+    // The round head: antialiased, in a box of whole device pixels, so it is the same from every side.
+    const inset = ratio / 2;
+    ctx.beginPath();
+    ctx.ellipse((x0 + x1) / 2, (y0 + y1) / 2, Math.max(0, (x1 - x0) / 2 - inset),
+                Math.max(0, (y1 - y0) / 2 - inset), 0, 0, 2 * Math.PI);
+    if (fill >= 0) {
+      ctx.fillStyle = css(fill);
+      ctx.fill();
+    }
+    ctx.lineWidth = ratio;
+    ctx.strokeStyle = css(outline);
+    ctx.stroke();
+  }
+
+  function drawLabel(left, top, width, height, back, fore, font, centred, text) {
+    const x0 = dev(left), y0 = dev(top), x1 = dev(left + width), y1 = dev(top + height);
+    ctx.fillStyle = back >= 0 ? css(back) : windowColour;
+    ctx.fillRect(x0, y0, x1 - x0, y1 - y0);
+    ctx.save();
+    ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
+    ctx.font = font;
+    ctx.fillStyle = fore >= 0 ? css(fore) : windowText;
+    const l = left / twipsPerPixel, t = top / twipsPerPixel, w = width / twipsPerPixel, h = height / twipsPerPixel;
+    const size = parseFloat(font) * 4 / 3;
+    if (centred) {
+      const m = ctx.measureText(text);
+      const lh = lineHeight(m, size);
+      ctx.textAlign = 'center';
+      ctx.fillText(text, l + w / 2, t + (h - lh) / 2 + (m.fontBoundingBoxAscent || size));
+    } else {
+      let y = t;
+      for (const line of wrappedLines(text, w)) {
+        const m = ctx.measureText(line);
+        ctx.fillText(line, l, y + (m.fontBoundingBoxAscent || size));
+        y += lineHeight(m, size);
+      }
+    }
+    ctx.restore();
+  }
+
+  function drawLine(x1, y1, x2, y2, colour) {
+    ctx.fillStyle = css(colour);
+    const band = Math.max(1, Math.round(ratio));
+    // A level line is a one-pixel band like the frame's edges, so the open
+    // gate covers the frame's black exactly where it lies on the top wall.
+    if (y1 === y2) {
+      ctx.fillRect(dev(Math.min(x1, x2)), dev(y1), dev(Math.max(x1, x2)) - dev(Math.min(x1, x2)), band);
+    } else if (x1 === x2) {
+      ctx.fillRect(dev(x1), dev(Math.min(y1, y2)), band, dev(Math.max(y1, y2)) - dev(Math.min(y1, y2)));
+    } else {
+      ctx.strokeStyle = css(colour);
+      ctx.lineWidth = ratio;
+      ctx.beginPath();
+      ctx.moveTo(dev(x1), dev(y1));
+      ctx.lineTo(dev(x2), dev(y2));
+      ctx.stroke();
+    }
+  }
+
+  // Where an object may leave pixels, in device pixels: its box, or the
+  // rectangle of a line's ends, with a margin for antialiasing and text.
+  function bounds(item) {
+    const a = item.args;
+    const [l, t, r, b] = item.draw === drawLine
+      ? [Math.min(a[0], a[2]), Math.min(a[1], a[3]), Math.max(a[0], a[2]), Math.max(a[1], a[3])]
+      : item.draw === drawShape ? [a[1], a[2], a[1] + a[3], a[2] + a[4]] : [a[0], a[1], a[0] + a[2], a[1] + a[3]];
+    const m = Math.ceil(item.margin * ratio);
+    return [dev(l) - m, dev(t) - m, dev(r) + m + Math.ceil(ratio), dev(b) + m + Math.ceil(ratio)];
+  }
+
+  const overlaps = (p, q) => p[0] < q[2] && q[0] < p[2] && p[1] < q[3] && q[1] < p[3];
+
+  // The objects that appeared or went since the last picture mark the places
+  // to paint again: there the background and every object over it are drawn
+  // anew, lowest first, so the picture is the one a full paint would give.
+  function paintScene() {
+    for (const item of scene) item.key = item.draw.name + item.args.join('|');
+    const full = !shown || shown.ratio !== ratio || shown.width !== ctx.canvas.width;
+    let dirty = [[0, 0, ctx.canvas.width, ctx.canvas.height]];
+    if (!full) {
+      const count = new Map();
+      for (const item of shown.scene) count.set(item.key, (count.get(item.key) || 0) + 1);
+      dirty = [];
+      for (const item of scene) {
+        const n = count.get(item.key) || 0;
+        if (n > 0) count.set(item.key, n - 1);
+        else dirty.push(bounds(item));
+      }
+      for (const item of shown.scene) {
+        if (count.get(item.key) > 0) {
+          count.set(item.key, count.get(item.key) - 1);
+          dirty.push(bounds(item));
+        }
+      }
+    }
+    shown = { scene, ratio, width: ctx.canvas.width };
+    if (dirty.length === 0) return;   // nothing changed: no canvas work at all
+    ctx.save();
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.beginPath();
+    for (const d of dirty) ctx.rect(d[0], d[1], d[2] - d[0], d[3] - d[1]);
+    ctx.clip();
+    ctx.fillStyle = windowColour;
+    for (const d of dirty) ctx.fillRect(d[0], d[1], d[2] - d[0], d[3] - d[1]);
+    for (const item of scene) {
+      if (full || dirty.some((d) => overlaps(d, bounds(item)))) item.draw(...item.args);
+    }
+    ctx.restore();
+    paints += 1;
+  }
+
   const page = {
     alert(text) {
       boxOpened = true;
@@ -158,78 +284,13 @@
       fitCanvas();
     },
     period: setPeriod,
-    beginPaint() {
-      ctx.setTransform(1, 0, 0, 1, 0, 0);
-      ctx.fillStyle = windowColour;
-      ctx.fillRect(0, 0, ctx.canvas.width, ctx.canvas.height);
-    },
-    shape(circle, left, top, width, height, fill, outline) {
-      const x0 = dev(left), y0 = dev(top), x1 = dev(left + width), y1 = dev(top + height);
-      if (!circle) {
-        if (fill >= 0) {
-          ctx.fillStyle = css(fill);
-          ctx.fillRect(x0, y0, x1 - x0, y1 - y0);
-        }
-        innerOutline(x0, y0, x1, y1, css(outline));
-        return;
-      }
-      // The round head: antialiased, in a box of whole device pixels, so it is the same from every side.
-      const inset = ratio / 2;
-      ctx.beginPath();
-      ctx.ellipse((x0 + x1) / 2, (y0 + y1) / 2, Math.max(0, (x1 - x0) / 2 - inset),
-                  Math.max(0, (y1 - y0) / 2 - inset), 0, 0, 2 * Math.PI);
-      if (fill >= 0) {
-        ctx.fillStyle = css(fill);
-        ctx.fill();
-      }
-      ctx.lineWidth = ratio;
-      ctx.strokeStyle = css(outline);
-      ctx.stroke();
-    },
-    label(left, top, width, height, back, fore, font, centred, text) {
-      const x0 = dev(left), y0 = dev(top), x1 = dev(left + width), y1 = dev(top + height);
-      ctx.fillStyle = back >= 0 ? css(back) : windowColour;
-      ctx.fillRect(x0, y0, x1 - x0, y1 - y0);
-      ctx.save();
-      ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
-      ctx.font = font;
-      ctx.fillStyle = fore >= 0 ? css(fore) : windowText;
-      const l = left / twipsPerPixel, t = top / twipsPerPixel, w = width / twipsPerPixel, h = height / twipsPerPixel;
-      const size = parseFloat(font) * 4 / 3;
-      if (centred) {
-        const m = ctx.measureText(text);
-        const lh = lineHeight(m, size);
-        ctx.textAlign = 'center';
-        ctx.fillText(text, l + w / 2, t + (h - lh) / 2 + (m.fontBoundingBoxAscent || size));
-      } else {
-        const lines = wrappedLines(text, w);
-        let y = t;
-        for (const line of lines) {
-          const m = ctx.measureText(line);
-          ctx.fillText(line, l, y + (m.fontBoundingBoxAscent || size));
-          y += lineHeight(m, size);
-        }
-      }
-      ctx.restore();
-    },
-    line(x1, y1, x2, y2, colour) {
-      ctx.fillStyle = css(colour);
-      const band = Math.max(1, Math.round(ratio));
-      // A level line is a one-pixel band like the frame's edges, so the open
-      // gate covers the frame's black exactly where it lies on the top wall.
-      if (y1 === y2) {
-        ctx.fillRect(dev(Math.min(x1, x2)), dev(y1), dev(Math.max(x1, x2)) - dev(Math.min(x1, x2)), band);
-      } else if (x1 === x2) {
-        ctx.fillRect(dev(x1), dev(Math.min(y1, y2)), band, dev(Math.max(y1, y2)) - dev(Math.min(y1, y2)));
-      } else {
-        ctx.strokeStyle = css(colour);
-        ctx.lineWidth = ratio;
-        ctx.beginPath();
-        ctx.moveTo(dev(x1), dev(y1));
-        ctx.lineTo(dev(x2), dev(y2));
-        ctx.stroke();
-      }
-    },
+    // The game paints by handing over its visible objects, lowest first; the
+    // page draws only where something differs from the picture before.
+    beginPaint() { scene = []; },
+    shape(...args) { scene.push({ draw: drawShape, args, margin: 1 }); },
+    label(...args) { scene.push({ draw: drawLabel, args, margin: 4 }); },
+    line(...args) { scene.push({ draw: drawLine, args, margin: 1 }); },
+    endPaint() { paintScene(); },
     ended() { end(lastBox); },
   };
 
@@ -297,6 +358,23 @@
     window.bramloTest = {
       state: (i) => (game ? game._bramlo_test_state(i) : -1),
       clockRunning: () => clock !== 0,
+      paints: () => paints,
+      // Pixels that differ between the canvas as it is and a whole paint of the
+      // same objects; antialiased edges drawn through a clip may differ by a
+      // level or two of a channel, which no eye sees and is not counted.
+      matchesFullPaint: () => {
+        const w = ctx.canvas.width, h = ctx.canvas.height;
+        const now = ctx.getImageData(0, 0, w, h).data;
+        shown = null;
+        paintScene();
+        const whole = ctx.getImageData(0, 0, w, h).data;
+        let differ = 0;
+        for (let i = 0; i < now.length; i += 4) {
+          if (Math.max(Math.abs(now[i] - whole[i]), Math.abs(now[i + 1] - whole[i + 1]),
+                       Math.abs(now[i + 2] - whole[i + 2])) > 2) ++differ;
+        }
+        return differ;
+      },
       keysSent,
       loaded: () => loading.then(() => true),
     };

@@ -49,6 +49,7 @@ def chromium(scale=1, size=(1000, 800)):
     # Alerts stay open for the test to read and answer.
     options.set_capability("unhandledPromptBehavior", "ignore")
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver.profile_dir = profile
     try:
         yield driver
     finally:

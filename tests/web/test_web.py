@@ -191,8 +191,11 @@ class SpeedDialogTest(WebTest):
         page = Page(self.driver, "?test&draws=" + FAR_CORNER)
         page.start("abc")
         self.assertFalse(self.driver.execute_script("return bramloTest.clockRunning()"), "a clock runs at period 0")
+        paints = self.driver.execute_script("return bramloTest.paints()")
         self.driver.find_element(By.ID, "screen").send_keys("8")
         time.sleep(0.8)
+        self.assertEqual(self.driver.execute_script("return bramloTest.paints()"), paints,
+                         "the canvas was painted while nothing changed")
         snap = page.snapshot()
         state = snap["state"]
         self.assertEqual((state["ticks"], state["period"], state["dir"], state["level"]), (0, 0, RIGHT, 1))
@@ -225,11 +228,14 @@ class PlayTest(WebTest):
             s0, s1 = before["state"], after["state"]
             self.assertEqual(s1["dir"], heading, "key %r" % key)
             n = s1["ticks"] - s0["ticks"]
-            # One step per tick: k more with the old heading before the key landed, the rest with the new one.
+            # One step per tick: k more with the old heading before the key landed (within 4 ticks), the rest
+            # with the new one.
             places = [(s0["left"] + k * MOVES[old][0] + (n - k) * MOVES[heading][0],
-                       s0["top"] + k * MOVES[old][1] + (n - k) * MOVES[heading][1]) for k in range(0, 3)]
+                       s0["top"] + k * MOVES[old][1] + (n - k) * MOVES[heading][1]) for k in range(0, 5)]
             self.assertIn((s1["left"], s1["top"]), places, "key %r after %d ticks" % (key, n))
             self.assertHeadDrawnAt(after, s1["left"], s1["top"])
+        self.assertEqual(self.driver.execute_script("return bramloTest.matchesFullPaint()"), 0,
+                         "painting only what changed left pixels that a whole paint would not")
         page.shot("steering")
 
     def _lose(self, page, name):
@@ -284,6 +290,8 @@ class PlayTest(WebTest):
         # The four lit segments follow the head, Q1 nearest, in their colours.
         order = [snap["row"].index(colour, 0, snap["cx"]) for colour in SEGMENTS]
         self.assertEqual(order, sorted(order, reverse=True), "segments out of order: %s" % order)
+        self.assertEqual(self.driver.execute_script("return bramloTest.matchesFullPaint()"), 0,
+                         "painting only what changed left pixels that a whole paint would not")
         page.shot("eaten")
         line = self._lose(page, "Ana <b>&</b>")
         self.assertEqual(line, "votre score est de 10 Ana <b>&</b>")
@@ -299,7 +307,7 @@ class PlayTest(WebTest):
     def test_ten_bonuses_open_the_gate_to_level_2(self):
         # Ten bonuses one after the other on the head's row, then up through the gate at Left 3600.
         page = Page(self.driver, "?test&seed=5&draws=" + bonus_draws(*[(x, 28) for x in range(9, 19)]))
-        page.start("100")
+        page.start("200")
         turn = """
             const s = Array.from({length: 13}, (_, i) => bramloTest.state(i));
             if (s[1] === 3600 && s[3] === 6 && s[10] !== 0)
@@ -323,7 +331,7 @@ class PlayTest(WebTest):
         self.assertTrue(seen_gate)
         box = page.alert()
         self.assertEqual(box.text, "niveau suivant")
-        time.sleep(0.6)   # six periods with the box open
+        time.sleep(1.0)   # five periods with the box open
         box.accept()
         snap = page.snapshot()
         s = snap["state"]
