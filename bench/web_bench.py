@@ -70,28 +70,37 @@ def sizes(site):
     return raw, packed
 
 
+FLOOR_PAGE = "<!doctype html><html lang=fr><meta charset=utf-8><title>Bramlo</title><p>Bramlo</p>\n"
+
+
 def play(base, period, seconds, blank=False):
-    """One fresh browser: start-up figures, then CPU and work over `seconds` of play."""
+    """One fresh browser: start-up figures, then CPU and work over `seconds` of play.
+    With `blank`, the floor: a page of one paragraph and no script, measured alike."""
     out = {}
     with chromium() as driver:
         driver.execute_cdp_cmd("Performance.enable", {})
         driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": AUTOPILOT})
         user_data = "--user-data-dir=" + driver.profile_dir   # marks this browser's processes
-        if blank:
-            driver.get("about:blank")
-        else:
-            driver.get(base + "?test&seed=11")
-            driver.execute_async_script("bramloTest.loaded().then(arguments[arguments.length - 1])")
+        # The first visit in a new browser, then the page again in the same browser.
+        for visit in ("", "warm_"):
+            driver.get(base + ("floor.html" if blank else "?test&seed=11"))
+            if not blank:
+                driver.execute_async_script("bramloTest.loaded().then(arguments[arguments.length - 1])")
+            else:
+                time.sleep(0.5)
             timing = driver.execute_script("""
                 const p = performance.getEntriesByName('first-contentful-paint')[0];
                 const m = (n) => (performance.getEntriesByName(n)[0] || {}).startTime;
                 return [p ? p.startTime : null, m('speed-dialog-drawn'), m('bramlo-ready')];""")
-            out["first_paint_ms"], out["dialog_frame_ms"], out["module_ready_ms"] = timing
+            for name, value in zip(("first_paint_ms", "dialog_frame_ms", "module_ready_ms"), timing):
+                out[visit + name] = value
+        if not blank:
             field = driver.find_element("id", "Text1")
             field.clear()
             field.send_keys(str(period))
             driver.find_element("id", "Command1").click()
             time.sleep(0.5)
+        time.sleep(2)   # let the new browser settle
         before, cpu0, t0 = metrics(driver), browser_cpu_seconds(user_data), time.monotonic()
         ticks0 = 0 if blank else driver.execute_script("return bramloTest.state(0)")
         time.sleep(seconds)
@@ -125,7 +134,15 @@ def main():
         lines.append(("size_gzip_%s" % name, packed[name]))
     lines.append(("size_raw_total", sum(raw.values())))
     lines.append(("size_gzip_total", sum(packed.values())))
-    with served(site) as base:
+    # The floor page stands beside the game's, in a folder of its own.
+    floor = os.path.join(raw_dir, "site")
+    os.makedirs(floor, exist_ok=True)
+    for f in os.listdir(site):
+        with open(os.path.join(site, f), "rb") as src, open(os.path.join(floor, f), "wb") as dst:
+            dst.write(src.read())
+    with open(os.path.join(floor, "floor.html"), "w") as f:
+        f.write(FLOOR_PAGE)
+    with served(floor) as base:
         for run in range(runs):
             for label, period, blank in (("web100", 100, False), ("web0", 0, False), ("blank", 0, True)):
                 for name, value in play(base, period, seconds, blank).items():

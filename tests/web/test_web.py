@@ -348,6 +348,28 @@ class PlayTest(WebTest):
             list(BLACK))
 
 
+class CloseTest(WebTest):
+    def test_closing_a_window_ends_the_program(self):
+        for window in ("Form2", "Form1"):
+            with self.subTest(window=window):
+                page = Page(self.driver, "?test&draws=" + FAR_CORNER)
+                if window == "Form1":
+                    page.start("20")
+                    page.wait(lambda: page.state()["ticks"] >= 2, "two ticks")
+                self.driver.find_element(By.ID, window + "Close").click()
+                page.wait(lambda: self.driver.find_element(By.ID, "over").is_displayed(), "the end notice")
+                self.assertEqual(self.driver.execute_script(
+                    "return document.getElementById('overText').textContent"), "Partie terminée.")
+                self.assertFalse(self.driver.execute_script("return bramloTest.clockRunning()"))
+                state = page.state()
+                time.sleep(0.3)
+                self.assertEqual(page.state(), state, "the game goes on after its window was closed")
+                if window == "Form2":
+                    self.assertEqual(state["ticks"], -1, "closing the speed dialog started a game")
+                else:
+                    self.assertEqual(state["ended"], 1)
+
+
 class KeysTest(WebTest):
     def test_what_each_key_hands_the_game(self):
         page = Page(self.driver)
