@@ -211,6 +211,12 @@ class PlayTest(WebTest):
         self.assertEqual(self.driver.title, "bramlo niveau 1")
         self.assertEqual(self.driver.find_element(By.ID, "caption").text, "bramlo niveau 1")
         self.assertEqual(self.driver.find_elements(By.ID, "Form2"), [], "the speed dialog stays")
+        # The game window's outer frame at 1500, 1500, 9000 × 6800 twips.
+        box = self.driver.execute_script("""
+            const f = document.getElementById('Form1').getBoundingClientRect();
+            const d = document.getElementById('desktop').getBoundingClientRect();
+            return [f.left - d.left, f.top - d.top, f.width, f.height];""")
+        self.assertEqual(box, [100, 100, 600, 453])
         first = page.snapshot()
         self.assertEqual(first["state"]["period"], 200)
         self.assertHeadDrawnAt(first, 1000 + STEP * first["state"]["ticks"], 3000)
