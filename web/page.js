@@ -25,7 +25,8 @@
   let shown = null;                // the picture on the canvas: its objects, ratio and size
   let paints = 0;                  // pictures that changed the canvas (test hook)
   let ratio = 1;
-  const keysSent = [];             // test hook: every unit handed to the game
+  const keysSent = [];             // test hook: every unit handed to the game,
+  const keyTicks = [];             // and the number of ticks run when it was
 
   const px = (twips) => Math.round(twips / twipsPerPixel);
   const css = (rgb) => `rgb(${(rgb >> 16) & 255}, ${(rgb >> 8) & 255}, ${rgb & 255})`;
@@ -79,7 +80,10 @@
     // Each UTF-16 unit as the desktop hands it over.
     for (let i = 0; i < text.length && !over; ++i) {
       const unit = text.charCodeAt(i);
-      if (testing) keysSent.push(unit);
+      if (testing) {
+        keysSent.push(unit);
+        keyTicks.push(game._bramlo_test_state(0));
+      }
       game._bramlo_key(unit);
     }
   }
@@ -376,6 +380,7 @@
         return differ;
       },
       keysSent,
+      keyTicks,
       loaded: () => loading.then(() => true),
     };
   }

@@ -228,17 +228,21 @@ class PlayTest(WebTest):
         for key, heading in turns:
             before = page.snapshot()
             old = before["state"]["dir"]
+            sent = len(self.driver.execute_script("return bramloTest.keyTicks"))
             screen.send_keys(key)
             page.wait(lambda: page.state()["ticks"] >= before["state"]["ticks"] + 3, "three ticks")
             after = page.snapshot()
             s0, s1 = before["state"], after["state"]
             self.assertEqual(s1["dir"], heading, "key %r" % key)
-            n = s1["ticks"] - s0["ticks"]
-            # One step per tick: k more with the old heading before the key landed (within 4 ticks), the rest
-            # with the new one.
-            places = [(s0["left"] + k * MOVES[old][0] + (n - k) * MOVES[heading][0],
-                       s0["top"] + k * MOVES[old][1] + (n - k) * MOVES[heading][1]) for k in range(0, 5)]
-            self.assertIn((s1["left"], s1["top"]), places, "key %r after %d ticks" % (key, n))
+            key_ticks = self.driver.execute_script("return bramloTest.keyTicks")[sent:]
+            self.assertEqual(len(key_ticks), 1, "one key press, one character")
+            # One step per tick: k more with the old heading, from the snapshot
+            # to the key's arrival, then the rest with the new one.
+            n, k = s1["ticks"] - s0["ticks"], key_ticks[0] - s0["ticks"]
+            self.assertEqual((s1["left"], s1["top"]),
+                             (s0["left"] + k * MOVES[old][0] + (n - k) * MOVES[heading][0],
+                              s0["top"] + k * MOVES[old][1] + (n - k) * MOVES[heading][1]),
+                             "key %r after %d ticks, %d of them before it" % (key, n, k))
             self.assertHeadDrawnAt(after, s1["left"], s1["top"])
         self.assertEqual(self.driver.execute_script("return bramloTest.matchesFullPaint()"), 0,
                          "painting only what changed left pixels that a whole paint would not")
