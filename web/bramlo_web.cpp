@@ -28,14 +28,14 @@ EM_JS(char*, jsPrompt, (const char* text), {
     const answer = Module.page.prompt(UTF8ToString(text));
     const size = lengthBytesUTF8(answer) + 1;
     const copy = _malloc(size);
-    stringToUTF8(answer, copy, size);
+    if (copy) stringToUTF8(answer, copy, size);
     return copy;
 });
 EM_JS(char*, jsSpeedText, (), {
     const text = Module.page.speedText();
     const size = lengthBytesUTF8(text) + 1;
     const copy = _malloc(size);
-    stringToUTF8(text, copy, size);
+    if (copy) stringToUTF8(text, copy, size);
     return copy;
 });
 EM_JS(void, jsShowGame, (), { Module.page.showGame(); });
