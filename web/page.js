@@ -5,8 +5,6 @@
   'use strict';
 
   const twipsPerPixel = 15;        // 1440 twips to the inch at 96 CSS pixels to the inch
-  const frameBorder = 1;           // the window frame's border and title bar, in CSS pixels
-  const titleHeight = 22;
   const windowColour = 'rgb(239, 239, 239)';
   const windowText = 'rgb(0, 0, 0)';
 
