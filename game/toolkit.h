@@ -37,6 +37,13 @@ struct Font {
     bool monospace = false;        ///< style hint when no family is installed
 };
 
+/// The windows' own font, which labels that ask for none take: the classic 8-point
+/// sans serif of desktop forms, or the nearest installed one with the same metrics.
+inline Font defaultWindowFont()
+{
+    return {{"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans"}, 8.25, false};
+}
+
 /// A one-line or wrapped text on an opaque background.
 struct Label : Rect {
     enum class Align { Left, Center };

@@ -33,6 +33,10 @@ test_packages=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils imagemagic
                dbus at-spi2-core python3-pyatspi
                weston qt6-wayland)
 
+# What the web edition adds (web/serve, and ./test for the browser tests): Debian's
+# Emscripten, Node for its tools, and headless Chromium driven by Selenium.
+web_packages=(emscripten nodejs chromium chromium-driver python3-selenium fonts-dejavu-core fonts-liberation2)
+
 # Configures a build folder (quick when it is already configured).
 configure() {
     local dir=$1

@@ -112,11 +112,8 @@ QFont toQFont(const Font& font, const QFont& base)
 
 QFont windowFont()
 {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                      QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont font = toQFont(defaultWindowFont(), QFont());
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
     return font;
 }
 

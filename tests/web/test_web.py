@@ -1,0 +1,453 @@
+"""The web edition in headless Chromium: the speed dialog, steering with real
+keys, the head followed on the canvas's pixels, eating, the walls, the boxes,
+the end, the keys of other layouts, and a HiDPI screen.
+
+    /usr/bin/python3 tests/web/test_web.py SITE_FOLDER [SCREENSHOT_FOLDER]
+
+The page's test hooks (?test: the game's state, a seed and known draws of the
+random source, the keys handed to the game) are read, never written, except
+for the draws that place a bonus.
+"""
+
+import os
+import sys
+import time
+import unittest
+
+from selenium.common.exceptions import TimeoutException
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support import expected_conditions
+from selenium.webdriver.support.ui import WebDriverWait
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from browser import chromium, served  # noqa: E402
+
+SITE = SHOTS = None
+BASE = None
+
+BACKGROUND = (239, 239, 239)
+HEAD = (128, 255, 128)
+HEAD_OUTLINE = (64, 0, 64)
+BLACK = (0, 0, 0)
+GATE = (192, 192, 192)
+SEGMENTS = [(255, 192, 192), (255, 224, 192), (255, 255, 192), (192, 255, 192)]
+STEP = 100
+UP, RIGHT, LEFT, DOWN = 8, 6, 4, 2
+MOVES = {UP: (0, -STEP), RIGHT: (STEP, 0), LEFT: (-STEP, 0), DOWN: (0, STEP)}
+
+STATE_NAMES = ["ticks", "left", "top", "dir", "bonus_left", "bonus_top", "score", "total", "level", "period",
+               "gate", "ended", "lit"]
+
+# One synchronous script: the game's state and the canvas's pixels along the
+# row and the column through the head's centre, and along the top wall. No
+# tick can run while it does, so the pixels are those of that state.
+SNAPSHOT = """
+const s = [];
+for (let i = 0; i < 13; ++i) s.push(bramloTest.state(i));
+const c = document.getElementById('screen'), r = devicePixelRatio, g = c.getContext('2d');
+const dev = (t) => Math.round(t / 15 * r);
+const cx = dev(s[1] + 100), cy = dev(s[2] + 100);
+const flat = (d) => Array.from(d);
+return {state: s, ratio: r, cx: cx, cy: cy, width: c.width, height: c.height,
+        row: flat(g.getImageData(0, cy, c.width, 1).data),
+        column: flat(g.getImageData(cx, 0, 1, c.height).data),
+        wall: flat(g.getImageData(0, dev(100), c.width, 1).data)};
+"""
+
+
+def pixels(flat):
+    return [tuple(flat[i:i + 3]) for i in range(0, len(flat), 4)]
+
+
+def dev(twips, ratio):
+    # The page rounds each edge to the nearest device pixel; twips/15 is exact in binary halves here.
+    return int((twips / 15 * ratio) + 0.5)
+
+
+class Page:
+    """The page in one browser, with the steps every test takes."""
+
+    def __init__(self, driver, query="?test"):
+        self.d = driver
+        self.d.get(BASE + query)
+        self.d.execute_async_script("bramloTest.loaded().then(arguments[arguments.length - 1])")
+
+    def start(self, text):
+        field = self.d.find_element(By.ID, "Text1")
+        field.clear()
+        field.send_keys(text)
+        self.d.find_element(By.ID, "Command1").click()
+        self.wait(lambda: self.state()["ticks"] >= 0, "the game window to open")
+
+    def state(self):
+        return dict(zip(STATE_NAMES, self.d.execute_script(
+            "return Array.from({length: 13}, (_, i) => bramloTest.state(i))")))
+
+    def snapshot(self):
+        snap = self.d.execute_script(SNAPSHOT)
+        snap["state"] = dict(zip(STATE_NAMES, snap["state"]))
+        snap["row"], snap["column"], snap["wall"] = (pixels(snap[k]) for k in ("row", "column", "wall"))
+        return snap
+
+    def wait(self, condition, what, timeout=10):
+        try:
+            return WebDriverWait(self.d, timeout, poll_frequency=0.02).until(lambda _: condition())
+        except TimeoutException:
+            raise AssertionError("timed out waiting for " + what) from None
+
+    def alert(self, timeout=20):
+        WebDriverWait(self.d, timeout, poll_frequency=0.02).until(expected_conditions.alert_is_present())
+        return self.d.switch_to.alert
+
+    def shot(self, name):
+        if SHOTS:
+            self.d.save_screenshot(os.path.join(SHOTS, name + ".png"))
+
+    def dispatch(self, key, code, **modifiers):
+        """A key event as a keyboard of any layout sends it; returns the units handed to the game."""
+        return self.d.execute_script("""
+            const before = bramloTest.keysSent.length;
+            document.dispatchEvent(new KeyboardEvent('keydown',
+                Object.assign({key: arguments[0], code: arguments[1], bubbles: true, cancelable: true}, arguments[2])));
+            return bramloTest.keysSent.slice(before);""", key, code, modifiers)
+
+
+def draw_for(cell, cells):
+    """The draw of the random source that gives this column (of 68) or row (of 58)."""
+    return (cell - 0.5) / cells
+
+
+def utf16_units(text):
+    data = text.encode("utf-16-le")
+    return [int.from_bytes(data[i:i + 2], "little") for i in range(0, len(data), 2)]
+
+
+def bonus_draws(*cells):
+    return ",".join("%.6f,%.6f" % (draw_for(x, 68), draw_for(y, 58)) for x, y in cells)
+
+
+FAR_CORNER = bonus_draws((68, 58))   # the bonus far from every path the tests take
+
+
+class WebTest(unittest.TestCase):
+    scale = 1
+
+    def setUp(self):
+        self._browser = chromium(scale=self.scale)
+        self.driver = self._browser.__enter__()
+
+    def tearDown(self):
+        try:
+            errors = [e["message"] for e in self.driver.get_log("browser") if e.get("level") == "SEVERE"]
+            self.assertEqual(errors, [], "the page reported errors")
+        finally:
+            self._browser.__exit__(None, None, None)
+
+    def assertHeadDrawnAt(self, snap, left, top):
+        """The head's fill at its centre, and not beyond its box, on the row and the column through it."""
+        r = snap["ratio"]
+        row, column = snap["row"], snap["column"]
+        cx, cy = dev(left + 100, r), dev(top + 100, r)
+        self.assertEqual((snap["cx"], snap["cy"]), (cx, cy), "the game's head is not where the ticks put it")
+        self.assertEqual(row[cx], HEAD)
+        self.assertEqual(column[cy], HEAD)
+        for outside in (dev(left, r) - 2, dev(left + 200, r) + 1):
+            self.assertNotEqual(row[outside], HEAD, "head drawn wider than its box at x=%d" % outside)
+        for outside in (dev(top, r) - 2, dev(top + 200, r) + 1):
+            self.assertNotEqual(column[outside], HEAD, "head drawn taller than its box at y=%d" % outside)
+
+
+class SpeedDialogTest(WebTest):
+    def test_texts_place_focus_and_enter_does_not_validate(self):
+        page = Page(self.driver)
+        texts = {
+            "Label2": "Choisissez la vitesse de 1 à 1000 ",
+            "Label3": "(1 trés trés rapide, 1000 trés trés lent)",
+            "Label4": "Conseil: 50 pour les amateurs 100 pour les débutants",
+            "Label5": " Les touches: 8=haut 6=droite 4=gauche 2 et 5 égale bas.",
+            "Label6": "Explication: ",
+            "Command1": "Vallider",
+        }
+        for element, text in texts.items():
+            self.assertEqual(self.driver.execute_script(
+                "return document.getElementById(arguments[0]).textContent", element), text)
+        self.assertEqual(self.driver.execute_script("return document.activeElement.id"), "Text1")
+        self.assertEqual(self.driver.find_element(By.ID, "Text1").get_attribute("value"), "100")
+        self.assertEqual(self.driver.find_element(By.CSS_SELECTOR, "#Form2 .title span").text, "Form2")
+        # The dialog's outer frame at 1800, 2040, 5430 × 4020 twips.
+        box = self.driver.execute_script("""
+            const f = document.getElementById('Form2').getBoundingClientRect();
+            const d = document.getElementById('desktop').getBoundingClientRect();
+            return [f.left - d.left, f.top - d.top, f.width, f.height];""")
+        self.assertEqual(box, [120, 136, 362, 268])
+        self.driver.find_element(By.ID, "Text1").send_keys(Keys.ENTER)
+        time.sleep(0.3)
+        self.assertEqual(page.state()["ticks"], -1, "Enter started the game")
+        self.assertTrue(self.driver.find_element(By.ID, "Text1").is_displayed())
+        page.shot("speed-dialog")
+
+    def test_letters_give_a_still_head(self):
+        page = Page(self.driver, "?test&draws=" + FAR_CORNER)
+        page.start("abc")
+        self.assertFalse(self.driver.execute_script("return bramloTest.clockRunning()"), "a clock runs at period 0")
+        paints = self.driver.execute_script("return bramloTest.paints()")
+        self.driver.find_element(By.ID, "screen").send_keys("8")
+        time.sleep(0.8)
+        self.assertEqual(self.driver.execute_script("return bramloTest.paints()"), paints,
+                         "the canvas was painted while nothing changed")
+        snap = page.snapshot()
+        state = snap["state"]
+        self.assertEqual((state["ticks"], state["period"], state["dir"], state["level"]), (0, 0, RIGHT, 1))
+        self.assertEqual((state["bonus_left"], state["bonus_top"]), (7000, 6000))
+        self.assertHeadDrawnAt(snap, 1000, 3000)
+        self.assertEqual(self.driver.execute_script("return bramloTest.keysSent"), [ord("8")])
+
+
+class PlayTest(WebTest):
+    def test_steering_with_digits_and_arrows(self):
+        page = Page(self.driver, "?test&seed=7&draws=" + FAR_CORNER)
+        page.start("200")
+        self.assertEqual(self.driver.title, "bramlo niveau 1")
+        self.assertEqual(self.driver.find_element(By.ID, "caption").text, "bramlo niveau 1")
+        self.assertEqual(self.driver.find_elements(By.ID, "Form2"), [], "the speed dialog stays")
+        # The game window's outer frame at 1500, 1500, 9000 × 6800 twips.
+        box = self.driver.execute_script("""
+            const f = document.getElementById('Form1').getBoundingClientRect();
+            const d = document.getElementById('desktop').getBoundingClientRect();
+            return [f.left - d.left, f.top - d.top, f.width, f.height];""")
+        self.assertEqual(box, [100, 100, 600, 453])
+        first = page.snapshot()
+        self.assertEqual(first["state"]["period"], 200)
+        self.assertHeadDrawnAt(first, 1000 + STEP * first["state"]["ticks"], 3000)
+        page.wait(lambda: page.state()["ticks"] >= 1, "the first tick")
+        screen = self.driver.find_element(By.ID, "screen")
+        # (key, heading after it): each turn, and one straight back that is refused.
+        turns = [("8", UP), (Keys.ARROW_LEFT, LEFT), ("2", DOWN), (Keys.ARROW_RIGHT, RIGHT), (Keys.ARROW_UP, UP),
+                 (Keys.ARROW_DOWN, UP), ("6", RIGHT)]
+        for key, heading in turns:
+            before = page.snapshot()
+            old = before["state"]["dir"]
+            sent = len(self.driver.execute_script("return bramloTest.keyTicks"))
+            screen.send_keys(key)
+            page.wait(lambda: page.state()["ticks"] >= before["state"]["ticks"] + 3, "three ticks")
+            after = page.snapshot()
+            s0, s1 = before["state"], after["state"]
+            self.assertEqual(s1["dir"], heading, "key %r" % key)
+            key_ticks = self.driver.execute_script("return bramloTest.keyTicks")[sent:]
+            self.assertEqual(len(key_ticks), 1, "one key press, one character")
+            # One step per tick: k more with the old heading, from the snapshot
+            # to the key's arrival, then the rest with the new one.
+            n, k = s1["ticks"] - s0["ticks"], key_ticks[0] - s0["ticks"]
+            self.assertEqual((s1["left"], s1["top"]),
+                             (s0["left"] + k * MOVES[old][0] + (n - k) * MOVES[heading][0],
+                              s0["top"] + k * MOVES[old][1] + (n - k) * MOVES[heading][1]),
+                             "key %r after %d ticks, %d of them before it" % (key, n, k))
+            self.assertHeadDrawnAt(after, s1["left"], s1["top"])
+        self.assertEqual(self.driver.execute_script("return bramloTest.matchesFullPaint()"), 0,
+                         "painting only what changed left pixels that a whole paint would not")
+        page.shot("steering")
+
+    def _lose(self, page, name):
+        """Answers the three boxes of a lost game; returns the score line."""
+        box = page.alert()
+        self.assertEqual(box.text, "vous avez perdu")
+        box.accept()
+        box = page.alert(5)
+        self.assertEqual(box.text, "Entrez votre nom")
+        if name is None:
+            box.dismiss()
+        else:
+            box.send_keys(name)
+            box.accept()
+        box = page.alert(5)
+        line = box.text
+        box.accept()
+        return line
+
+    def assertGameOver(self, page, score_line):
+        self.assertFalse(self.driver.find_element(By.ID, "Form1").is_displayed(), "the game window stays")
+        over = self.driver.find_element(By.ID, "over")
+        self.assertTrue(over.is_displayed())
+        shown = self.driver.execute_script("return document.getElementById('overText').textContent")
+        self.assertEqual(shown, "Partie terminée : %s." % score_line)
+        self.assertIsNone(self.driver.execute_script("return document.querySelector('#over b, #over img')"))
+        self.assertEqual(self.driver.title, "Bramlo : partie terminée")
+        # Nothing reaches the game again: no tick, no key.
+        state = page.state()
+        self.assertEqual(state["ended"], 1)
+        self.assertFalse(self.driver.execute_script("return bramloTest.clockRunning()"))
+        sent = len(self.driver.execute_script("return bramloTest.keysSent"))
+        self.driver.find_element(By.TAG_NAME, "body").send_keys("8" + Keys.ARROW_UP)
+        time.sleep(0.5)
+        self.assertEqual(page.state(), state)
+        self.assertEqual(len(self.driver.execute_script("return bramloTest.keysSent")), sent)
+        # Another game: the link reloads the page, on the speed dialog.
+        self.driver.find_element(By.ID, "again").click()
+        page.wait(lambda: self.driver.execute_script(
+            "return !!document.getElementById('Text1') && document.readyState === 'complete'"), "the reload")
+        self.assertEqual(self.driver.find_element(By.ID, "Text1").get_attribute("value"), "100")
+
+    def test_eat_a_bonus_run_into_the_wall_and_answer_the_boxes(self):
+        # The first bonus on the head's row, 4 steps ahead; the next one far away.
+        page = Page(self.driver, "?test&seed=3&draws=" + bonus_draws((12, 28), (68, 58)))
+        page.start("50")
+        page.wait(lambda: page.state()["score"] == 10, "the bonus eaten")
+        snap = page.snapshot()
+        state = snap["state"]
+        self.assertEqual((state["total"], state["lit"], state["bonus_left"], state["bonus_top"]), (10, 4, 7000, 6000))
+        self.assertHeadDrawnAt(snap, state["left"], state["top"])
+        # The four lit segments follow the head, Q1 nearest, in their colours.
+        order = [snap["row"].index(colour, 0, snap["cx"]) for colour in SEGMENTS]
+        self.assertEqual(order, sorted(order, reverse=True), "segments out of order: %s" % order)
+        self.assertEqual(self.driver.execute_script("return bramloTest.matchesFullPaint()"), 0,
+                         "painting only what changed left pixels that a whole paint would not")
+        page.shot("eaten")
+        line = self._lose(page, "Ana <b>&</b>")
+        self.assertEqual(line, "votre score est de 10 Ana <b>&</b>")
+        self.assertGameOver(page, line)
+
+    def test_a_cancelled_name_is_empty(self):
+        page = Page(self.driver, "?test&draws=" + FAR_CORNER)
+        page.start("5")
+        line = self._lose(page, None)
+        self.assertEqual(line, "votre score est de 0 ")
+        self.assertGameOver(page, line)
+
+    def test_ten_bonuses_open_the_gate_to_level_2(self):
+        # Ten bonuses one after the other on the head's row, then up through the gate at Left 3600.
+        page = Page(self.driver, "?test&seed=5&draws=" + bonus_draws(*[(x, 28) for x in range(9, 19)]))
+        page.start("200")
+        turn = """
+            const s = Array.from({length: 13}, (_, i) => bramloTest.state(i));
+            if (s[1] === 3600 && s[3] === 6 && s[10] !== 0)
+                document.dispatchEvent(new KeyboardEvent('keydown', {key: '8', code: 'Digit8', bubbles: true}));
+            return s;"""
+        seen_gate = False
+        while True:
+            try:
+                s = dict(zip(STATE_NAMES, self.driver.execute_script(turn)))
+            except Exception:   # the box is open
+                break
+            if s["lit"] == 40 and not seen_gate:
+                snap = page.snapshot()
+                r = snap["ratio"]
+                self.assertEqual(snap["wall"][dev(3700, r)], GATE, "the open gate is not drawn")
+                self.assertEqual(snap["wall"][dev(3500, r)], BLACK)
+                self.assertEqual(snap["state"]["bonus_left"], 15000)
+                page.shot("gate-open")
+                seen_gate = True
+            time.sleep(0.02)
+        self.assertTrue(seen_gate)
+        box = page.alert()
+        self.assertEqual(box.text, "niveau suivant")
+        time.sleep(1.0)   # five periods with the box open
+        box.accept()
+        snap = page.snapshot()
+        s = snap["state"]
+        self.assertEqual((s["level"], s["score"], s["total"], s["lit"]), (2, 0, 100, 0))
+        self.assertIn(s["left"], (1000, 1100), "ticks held during the box ran afterwards")
+        self.assertHeadDrawnAt(snap, s["left"], s["top"])
+        self.assertEqual(self.driver.title, "Bramlo niveau 2")
+        self.assertEqual(self.driver.find_element(By.ID, "caption").text, "Bramlo niveau 2")
+        # Level 2's bar obs1 (2800, 2000, 100 × 2000) is drawn black.
+        r = snap["ratio"]
+        self.assertEqual(self.driver.execute_script(
+            "return Array.from(document.getElementById('screen').getContext('2d')"
+            ".getImageData(arguments[0], arguments[1], 1, 1).data.slice(0, 3))", dev(2850, r), dev(3000, r)),
+            list(BLACK))
+
+
+class CloseTest(WebTest):
+    def test_closing_a_window_ends_the_program(self):
+        for window in ("Form2", "Form1"):
+            with self.subTest(window=window):
+                page = Page(self.driver, "?test&draws=" + FAR_CORNER)
+                if window == "Form1":
+                    page.start("20")
+                    page.wait(lambda: page.state()["ticks"] >= 2, "two ticks")
+                self.driver.find_element(By.ID, window + "Close").click()
+                page.wait(lambda: self.driver.find_element(By.ID, "over").is_displayed(), "the end notice")
+                self.assertEqual(self.driver.execute_script(
+                    "return document.getElementById('overText').textContent"), "Partie terminée.")
+                self.assertFalse(self.driver.execute_script("return bramloTest.clockRunning()"))
+                state = page.state()
+                time.sleep(0.3)
+                self.assertEqual(page.state(), state, "the game goes on after its window was closed")
+                if window == "Form2":
+                    self.assertEqual(state["ticks"], -1, "closing the speed dialog started a game")
+                else:
+                    self.assertEqual(state["ended"], 1)
+
+
+class KeysTest(WebTest):
+    def test_what_each_key_hands_the_game(self):
+        page = Page(self.driver)
+        page.start("abc")   # a stopped clock: the keys are handed over, nothing moves
+        cases = [
+            ("8", "Digit8", {}, "8"),
+            ("_", "Digit8", {}, "8"),                   # AZERTY: the key printed 8, without Shift
+            ("é", "Digit2", {}, "2"),
+            ("(", "Digit5", {}, "5"),
+            ("'", "Digit4", {}, "4"),
+            ("-", "Digit6", {}, "6"),
+            ("8", "Digit8", {"shiftKey": True}, "8"),   # AZERTY with Shift types the digit itself
+            ("*", "Digit8", {"shiftKey": True}, "*"),   # QWERTY with Shift: a star, no digit
+            ("ArrowUp", "ArrowUp", {}, "8"),
+            ("ArrowRight", "ArrowRight", {}, "6"),
+            ("ArrowLeft", "ArrowLeft", {}, "4"),
+            ("ArrowDown", "ArrowDown", {}, "2"),
+            ("ArrowUp", "Numpad8", {}, "8"),            # the keypad, NumLock off
+            ("Clear", "Numpad5", {}, "5"),
+            ("Home", "Numpad7", {}, "7"),
+            ("8", "Numpad8", {}, "8"),                  # the keypad, NumLock on
+            ("Home", "Home", {}, ""),
+            ("Shift", "ShiftLeft", {"shiftKey": True}, ""),
+            ("8", "Digit8", {"ctrlKey": True}, ""),
+            ("a", "KeyQ", {}, "a"),
+            ("Enter", "Enter", {}, "\r"),
+            ("Dead", "BracketLeft", {}, ""),
+            ("F5", "F5", {}, ""),
+            ("€", "KeyE", {"ctrlKey": True, "altKey": True, "modifierAltGraph": True}, "€"),
+            ("😀", "KeyX", {}, "😀"),                    # two UTF-16 units, each handed over as on the desktop
+        ]
+        for key, code, modifiers, typed in cases:
+            with self.subTest(key=key, code=code, **modifiers):
+                units = page.dispatch(key, code, **modifiers)
+                self.assertEqual(units, utf16_units(typed))
+        self.assertEqual(page.state()["dir"], RIGHT, "a key moved the head at a stopped clock")
+
+
+class HiDpiTest(WebTest):
+    scale = 2
+
+    def test_crisp_edges_and_a_round_head_at_ratio_2(self):
+        page = Page(self.driver, "?test&draws=" + FAR_CORNER)
+        page.start("abc")
+        snap = page.snapshot()
+        self.assertEqual(snap["ratio"], 2)
+        css_width = self.driver.execute_script("return document.getElementById('screen').clientWidth")
+        self.assertEqual(snap["width"], 2 * css_width, "the canvas is not at the device's pixels")
+        self.assertHeadDrawnAt(snap, 1000, 3000)
+        # A row across the empty field: the frame's two edges are 2 device pixels of black, the rest background.
+        row = pixels(self.driver.execute_script(
+            "return Array.from(document.getElementById('screen').getContext('2d')"
+            ".getImageData(0, arguments[0], arguments[1], 1).data)", dev(1200, 2), dev(7300, 2)))
+        left, right = dev(100, 2), dev(7200, 2)
+        expected = [BACKGROUND] * left + [BLACK] * 2 + [BACKGROUND] * (right - left - 4) + [BLACK] * 2
+        expected += [BACKGROUND] * (len(row) - len(expected))
+        self.assertEqual(row, expected)
+        # The head is antialiased: shades between its fill, its outline and the background.
+        head = snap["row"][dev(1000, 2) - 1:dev(1200, 2) + 1]
+        self.assertTrue(set(head) - {HEAD, HEAD_OUTLINE, BACKGROUND}, "the head's edge is not smoothed")
+        page.shot("hidpi-x2")
+
+
+if __name__ == "__main__":
+    SITE = sys.argv[1]
+    SHOTS = sys.argv[2] if len(sys.argv) > 2 else None
+    if SHOTS:
+        os.makedirs(SHOTS, exist_ok=True)
+    with served(SITE) as base:
+        BASE = base
+        unittest.main(argv=[sys.argv[0], "-v"] + sys.argv[3:])

@@ -1,0 +1,388 @@
+// The page around the game: the speed dialog, the game window's frame and
+// canvas, the clock, the keys, the boxes and the end. Appended to the
+// module's loader, so the page is one JavaScript file and one WebAssembly module.
+(() => {
+  'use strict';
+
+  const twipsPerPixel = 15;        // 1440 twips to the inch at 96 CSS pixels to the inch
+  const windowColour = 'rgb(239, 239, 239)';
+  const windowText = 'rgb(0, 0, 0)';
+
+  const $ = (id) => document.getElementById(id);
+  const params = new URLSearchParams(location.search);
+  const testing = params.has('test');
+
+  let game = null;                 // the module, once loaded
+  let clock = 0;                   // the interval of the game clock, 0 when stopped
+  let period = 0;
+  let boxOpened = false;           // a box of the game was open during the handler that just ran
+  let over = false;
+  let lastBox = '';
+  let ctx = null;
+  let scene = [];                  // the objects handed over for the picture being painted
+  let shown = null;                // the picture on the canvas: its objects, ratio and size
+  let paints = 0;                  // pictures that changed the canvas (test hook)
+  let ratio = 1;
+  const keysSent = [];             // test hook: every unit handed to the game,
+  const keyTicks = [];             // and the number of ticks run when it was
+
+  const px = (twips) => Math.round(twips / twipsPerPixel);
+  const css = (rgb) => `rgb(${(rgb >> 16) & 255}, ${(rgb >> 8) & 255}, ${rgb & 255})`;
+  // A twips position to the nearest device pixel edge: rectangles stay crisp at any ratio.
+  const dev = (twips) => Math.round((twips / twipsPerPixel) * ratio);
+
+  // ---- The clock ---------------------------------------------------------
+  // One tick per period; period 0 means no interval at all. A tick that comes
+  // while a box is open cannot run (the box holds the event loop); after the
+  // handler that opened it, the clock starts its period again, so a tick that
+  // fell due meanwhile is dropped rather than run late.
+  function setPeriod(ms) {
+    if (clock) clearInterval(clock);
+    clock = 0;
+    period = ms;
+    if (ms > 0 && !over) clock = setInterval(tick, ms);
+  }
+
+  function tick() {
+    boxOpened = false;
+    game._bramlo_tick();
+    if (boxOpened && clock) setPeriod(period);
+  }
+
+  // ---- The keys ----------------------------------------------------------
+  const arrows = { ArrowUp: '8', ArrowRight: '6', ArrowLeft: '4', ArrowDown: '2' };
+  // The keypad with NumLock off types the digit printed on the key.
+  const keypad = { Insert: '0', End: '1', PageDown: '3', Clear: '5', Home: '7', PageUp: '9' };
+  // Keys that type a control character on the desktop.
+  const controls = { Enter: '\r', Backspace: '\b', Escape: '\x1b' };
+
+  /** What a key press types for the game: one character, or '' for none. */
+  function typed(e) {
+    if (e.isComposing || e.metaKey) return '';
+    if (arrows[e.key]) return arrows[e.key];
+    if (e.code.startsWith('Numpad') && keypad[e.key]) return keypad[e.key];
+    const digit = /^Digit([0-9])$/.exec(e.code);
+    // The top-row key printed with a digit steers on any layout: on AZERTY it
+    // types "_" for 8 without Shift; the game reads the digit on the key.
+    if (digit && !e.shiftKey && !e.ctrlKey && !e.altKey && !/^[0-9]$/.test(e.key)) return digit[1];
+    if (e.ctrlKey && !e.getModifierState('AltGraph')) return '';
+    if (controls[e.key]) return controls[e.key];
+    return [...e.key].length === 1 ? e.key : '';
+  }
+
+  function onKey(e) {
+    if (over || !game) return;
+    const text = typed(e);
+    if (!text) return;
+    e.preventDefault();          // no scrolling by the arrows, no find-as-you-type
+    // Each UTF-16 unit as the desktop hands it over.
+    for (let i = 0; i < text.length && !over; ++i) {
+      const unit = text.charCodeAt(i);
+      if (testing) {
+        keysSent.push(unit);
+        keyTicks.push(game._bramlo_test_state(0));
+      }
+      game._bramlo_key(unit);
+    }
+  }
+
+  // ---- Painting ----------------------------------------------------------
+  function fitCanvas() {
+    const canvas = $('screen');
+    const client = canvas.parentElement;
+    ratio = window.devicePixelRatio || 1;
+    const w = client.clientWidth, h = client.clientHeight;
+    canvas.style.width = `${w}px`;
+    canvas.style.height = `${h}px`;
+    canvas.width = Math.round(w * ratio);
+    canvas.height = Math.round(h * ratio);
+    ctx = canvas.getContext('2d', { alpha: false });
+    shown = null;                  // a new size or ratio: the next picture is painted whole
+  }
+
+  // A one-pixel outline inside the box as four bands: crisp, and never outside the box.
+  function innerOutline(x0, y0, x1, y1, colour) {
+    const band = Math.max(1, Math.round(ratio));
+    const bw = Math.min(band, x1 - x0), bh = Math.min(band, y1 - y0);
+    ctx.fillStyle = colour;
+    ctx.fillRect(x0, y0, x1 - x0, bh);
+    ctx.fillRect(x0, y1 - bh, x1 - x0, bh);
+    ctx.fillRect(x0, y0, bw, y1 - y0);
+    ctx.fillRect(x1 - bw, y0, bw, y1 - y0);
+  }
+
+  function lineHeight(metrics, size) {
+    const h = metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent;
+    return Number.isFinite(h) && h > 0 ? h : size * 1.2;
+  }
+
+  // Word-wrapped text from the box's top-left corner, as the desktop's labels.
+  function wrappedLines(text, width) {
+    const lines = [];
+    for (const paragraph of text.split('\n')) {
+      let line = '';
+      for (const word of paragraph.split(/(?<= )/)) {
+        if (line && ctx.measureText(line + word).width > width) {
+          lines.push(line);
+          line = word;
+        } else {
+          line += word;
+        }
+      }
+      lines.push(line);
+    }
+    return lines;
+  }
+
+  // ---- Drawing: one function per kind of object, in device pixels -------
+  function drawShape(circle, left, top, width, height, fill, outline) {
+    const x0 = dev(left), y0 = dev(top), x1 = dev(left + width), y1 = dev(top + height);
+    if (!circle) {
+      if (fill >= 0) {
+        ctx.fillStyle = css(fill);
+        ctx.fillRect(x0, y0, x1 - x0, y1 - y0);
+      }
+      innerOutline(x0, y0, x1, y1, css(outline));
+      return;
+    }
+    // The round head: antialiased, in a box of whole device pixels, so it is the same from every side.
+    const inset = ratio / 2;
+    ctx.beginPath();
+    ctx.ellipse((x0 + x1) / 2, (y0 + y1) / 2, Math.max(0, (x1 - x0) / 2 - inset),
+                Math.max(0, (y1 - y0) / 2 - inset), 0, 0, 2 * Math.PI);
+    if (fill >= 0) {
+      ctx.fillStyle = css(fill);
+      ctx.fill();
+    }
+    ctx.lineWidth = ratio;
+    ctx.strokeStyle = css(outline);
+    ctx.stroke();
+  }
+
+  function drawLabel(left, top, width, height, back, fore, font, centred, text) {
+    const x0 = dev(left), y0 = dev(top), x1 = dev(left + width), y1 = dev(top + height);
+    ctx.fillStyle = back >= 0 ? css(back) : windowColour;
+    ctx.fillRect(x0, y0, x1 - x0, y1 - y0);
+    ctx.save();
+    ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
+    ctx.font = font;
+    ctx.fillStyle = fore >= 0 ? css(fore) : windowText;
+    const l = left / twipsPerPixel, t = top / twipsPerPixel, w = width / twipsPerPixel, h = height / twipsPerPixel;
+    const size = parseFloat(font) * 4 / 3;
+    if (centred) {
+      const m = ctx.measureText(text);
+      const lh = lineHeight(m, size);
+      ctx.textAlign = 'center';
+      ctx.fillText(text, l + w / 2, t + (h - lh) / 2 + (m.fontBoundingBoxAscent || size));
+    } else {
+      let y = t;
+      for (const line of wrappedLines(text, w)) {
+        const m = ctx.measureText(line);
+        ctx.fillText(line, l, y + (m.fontBoundingBoxAscent || size));
+        y += lineHeight(m, size);
+      }
+    }
+    ctx.restore();
+  }
+
+  function drawLine(x1, y1, x2, y2, colour) {
+    ctx.fillStyle = css(colour);
+    const band = Math.max(1, Math.round(ratio));
+    // A level line is a one-pixel band like the frame's edges, so the open
+    // gate covers the frame's black exactly where it lies on the top wall.
+    if (y1 === y2) {
+      ctx.fillRect(dev(Math.min(x1, x2)), dev(y1), dev(Math.max(x1, x2)) - dev(Math.min(x1, x2)), band);
+    } else if (x1 === x2) {
+      ctx.fillRect(dev(x1), dev(Math.min(y1, y2)), band, dev(Math.max(y1, y2)) - dev(Math.min(y1, y2)));
+    } else {
+      ctx.strokeStyle = css(colour);
+      ctx.lineWidth = ratio;
+      ctx.beginPath();
+      ctx.moveTo(dev(x1), dev(y1));
+      ctx.lineTo(dev(x2), dev(y2));
+      ctx.stroke();
+    }
+  }
+
+  // Where an object may leave pixels, in device pixels: its box, or the
+  // rectangle of a line's ends, with a margin for antialiasing and text.
+  function bounds(item) {
+    const a = item.args;
+    const [l, t, r, b] = item.draw === drawLine
+      ? [Math.min(a[0], a[2]), Math.min(a[1], a[3]), Math.max(a[0], a[2]), Math.max(a[1], a[3])]
+      : item.draw === drawShape ? [a[1], a[2], a[1] + a[3], a[2] + a[4]] : [a[0], a[1], a[0] + a[2], a[1] + a[3]];
+    const m = Math.ceil(item.margin * ratio);
+    return [dev(l) - m, dev(t) - m, dev(r) + m + Math.ceil(ratio), dev(b) + m + Math.ceil(ratio)];
+  }
+
+  const overlaps = (p, q) => p[0] < q[2] && q[0] < p[2] && p[1] < q[3] && q[1] < p[3];
+
+  // The objects that appeared or went since the last picture mark the places
+  // to paint again: there the background and every object over it are drawn
+  // anew, lowest first, so the picture is the one a full paint would give.
+  function paintScene() {
+    for (const item of scene) item.key = item.draw.name + item.args.join('|');
+    const full = !shown || shown.ratio !== ratio || shown.width !== ctx.canvas.width;
+    let dirty = [[0, 0, ctx.canvas.width, ctx.canvas.height]];
+    if (!full) {
+      const count = new Map();
+      for (const item of shown.scene) count.set(item.key, (count.get(item.key) || 0) + 1);
+      dirty = [];
+      for (const item of scene) {
+        const n = count.get(item.key) || 0;
+        if (n > 0) count.set(item.key, n - 1);
+        else dirty.push(bounds(item));
+      }
+      for (const item of shown.scene) {
+        if (count.get(item.key) > 0) {
+          count.set(item.key, count.get(item.key) - 1);
+          dirty.push(bounds(item));
+        }
+      }
+    }
+    shown = { scene, ratio, width: ctx.canvas.width };
+    if (dirty.length === 0) return;   // nothing changed: no canvas work at all
+    ctx.save();
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.beginPath();
+    for (const d of dirty) ctx.rect(d[0], d[1], d[2] - d[0], d[3] - d[1]);
+    ctx.clip();
+    ctx.fillStyle = windowColour;
+    for (const d of dirty) ctx.fillRect(d[0], d[1], d[2] - d[0], d[3] - d[1]);
+    for (const item of scene) {
+      if (full || dirty.some((d) => overlaps(d, bounds(item)))) item.draw(...item.args);
+    }
+    ctx.restore();
+    paints += 1;
+  }
+
+  const page = {
+    alert(text) {
+      boxOpened = true;
+      lastBox = text;
+      window.alert(text);
+    },
+    prompt(text) {
+      boxOpened = true;
+      const answer = window.prompt(text, '');
+      return answer === null ? '' : answer;       // cancelled: an empty text
+    },
+    speedText() { return $('Text1').value; },
+    showGame() {
+      $('Form1').hidden = false;
+      document.addEventListener('keydown', onKey);
+    },
+    caption(caption, accessibleName) {
+      $('caption').textContent = caption;
+      document.title = caption;
+      $('screen').setAttribute('aria-label', accessibleName);
+    },
+    frame(left, top, width, height) {
+      const form = $('Form1');
+      form.style.left = `${px(left)}px`;
+      form.style.top = `${px(top)}px`;
+      form.style.width = `${px(width)}px`;
+      form.style.height = `${px(height)}px`;
+      fitCanvas();
+    },
+    period: setPeriod,
+    // The game paints by handing over its visible objects, lowest first; the
+    // page draws only where something differs from the picture before.
+    beginPaint() { scene = []; },
+    shape(...args) { scene.push({ draw: drawShape, args, margin: 1 }); },
+    label(...args) { scene.push({ draw: drawLabel, args, margin: 4 }); },
+    line(...args) { scene.push({ draw: drawLine, args, margin: 1 }); },
+    endPaint() { paintScene(); },
+    ended() { end(lastBox); },
+  };
+
+  // ---- The end -----------------------------------------------------------
+  // After the last box the program ends: no tick, no key, no game window; the
+  // page says so and offers another game. What the player typed is only ever text.
+  function end(lastWords) {
+    if (over) return;
+    over = true;
+    setPeriod(0);
+    document.removeEventListener('keydown', onKey);
+    for (const id of ['Form1', 'Form2']) {
+      const element = $(id);
+      if (element) element.hidden = true;
+    }
+    $('overText').textContent = lastWords ? `Partie terminée : ${lastWords}.` : 'Partie terminée.';
+    document.title = 'Bramlo : partie terminée';
+    $('over').hidden = false;
+    $('again').focus();
+  }
+
+  // ---- Start -------------------------------------------------------------
+  const loading = createBramlo({ page }).then((module) => {
+    game = module;
+    if (testing) {
+      if (params.has('seed')) game._bramlo_test_seed(Number(params.get('seed')));
+      for (const r of (params.get('draws') || '').split(',').filter(Boolean)) game._bramlo_test_draw(Number(r));
+    }
+    performance.mark('bramlo-ready');
+    return module;
+  });
+
+  function ready() {
+    $('Text1').focus();
+    // The speed dialog is on the screen from the first paint: it is plain HTML.
+    requestAnimationFrame(() => performance.mark('speed-dialog-drawn'));
+
+    $('Command1').addEventListener('click', async () => {
+      if (over) return;
+      await loading;
+      if (over || !$('Form1').hidden) return;
+      game._bramlo_vallider();
+      $('Form2').remove();       // the dialog is closed and freed
+      if (!over) $('screen').focus();
+    });
+    $('Form2Close').addEventListener('click', () => end(''));
+    $('Form1Close').addEventListener('click', () => {
+      if (game) game._bramlo_close();
+      end('');
+    });
+    // Zoom or another screen: the canvas takes the new ratio and is painted again.
+    const watchRatio = () => {
+      matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener('change', () => {
+        if (game && !over && !$('Form1').hidden) {
+          fitCanvas();
+          game._bramlo_repaint();
+        }
+        watchRatio();
+      }, { once: true });
+    };
+    watchRatio();
+  }
+
+  if (testing) {
+    window.bramloTest = {
+      state: (i) => (game ? game._bramlo_test_state(i) : -1),
+      clockRunning: () => clock !== 0,
+      paints: () => paints,
+      // Pixels that differ between the canvas as it is and a whole paint of the
+      // same objects; antialiased edges drawn through a clip may differ by a
+      // level or two of a channel, which no eye sees and is not counted.
+      matchesFullPaint: () => {
+        const w = ctx.canvas.width, h = ctx.canvas.height;
+        const now = ctx.getImageData(0, 0, w, h).data;
+        shown = null;
+        paintScene();
+        const whole = ctx.getImageData(0, 0, w, h).data;
+        let differ = 0;
+        for (let i = 0; i < now.length; i += 4) {
+          if (Math.max(Math.abs(now[i] - whole[i]), Math.abs(now[i + 1] - whole[i + 1]),
+                       Math.abs(now[i + 2] - whole[i + 2])) > 2) ++differ;
+        }
+        return differ;
+      },
+      keysSent,
+      keyTicks,
+      loaded: () => loading.then(() => true),
+    };
+  }
+
+  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', ready);
+  else ready();
+})();
