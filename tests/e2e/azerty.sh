@@ -17,7 +17,9 @@ readonly head_colour='rgb(128,255,128)'
 # A step of the head is 100 twips, 6.7 pixels; the clock ticks every 400 ms.
 readonly period_keys='shift+13 shift+19 shift+19'   # "400" typed on the AZERTY top row
 readonly settle=1.3                                  # three ticks: the turn and two steps
-readonly moved_at_least=10 across_at_most=8          # pixels
+# Two steps along the new heading at least; across it, up to two steps that the
+# old heading may still take between the look and the key on a loaded machine.
+readonly moved_at_least=10 across_at_most=14         # pixels
 
 head_x=0
 head_y=0
