@@ -20,49 +20,16 @@ bramlo=$1
 out=$2
 read_tree() { /usr/bin/python3 "$(dirname "$0")/screen_reader.py" "$@" || fail "the screen reader did not read: $*"; }
 
-readonly head_colour='rgb(128,255,128)'
 head_left=0 head_top=0 head_x=0 head_y=0 bonus_left=-1 bonus_top=-1
-frame=
 
-# Reads the head's place from a picture of the game window: head_x, head_y its
-# centre in pixels doubled, head_left, head_top its corner in twips.
-look_at_head()
+# Looks at the head, and sets head_left and head_top to its corner in twips:
+# the head is 200 twips across at 15 twips to the pixel, so its corner is
+# 7.5 × its doubled centre - 100, to the nearest step of 100.
+look_at_head_in_twips()
 {
-    local box tries d
-    frame="$e2e_tmp/frame.png"
-    for ((tries = 0; tries < 50; tries++)); do
-        box=$(import -silent -window "$game" miff:- |
-            convert miff:- -write "png:$frame" -fill black +opaque "$head_colour" -format '%@' info: 2>/dev/null)
-        if [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] && ((BASH_REMATCH[1] > 0)); then
-            head_x=$((2 * BASH_REMATCH[3] + BASH_REMATCH[1]))
-            head_y=$((2 * BASH_REMATCH[4] + BASH_REMATCH[2]))
-            # The head is 200 twips across, 15 twips to the pixel: its corner is 7.5 × doubled centre - 100.
-            for d in x y; do
-                local doubled=head_$d
-                local twips=$(((15 * ${!doubled} - 200) / 2))
-                twips=$(((twips + 50) / 100 * 100))
-                if [ $d = x ]; then head_left=$twips; else head_top=$twips; fi
-            done
-            return 0
-        fi
-        sleep 0.1
-    done
-    fail "no head in the game window"
-}
-
-# The bonus glyph in the last picture, the head masked out: bonus_left and
-# bonus_top, the corner of its cell in twips; -1 when none shows beside the head.
-find_bonus()
-{
-    local hx=$((head_x / 2)) hy=$((head_y / 2)) box w h x y
-    box=$(convert "$frame" -fill white -draw "rectangle $((hx - 10)),$((hy - 10)) $((hx + 10)),$((hy + 10))" \
-        -crop 466x399+10+10 +repage -colorspace gray -threshold 50% -negate -format '%@' info: 2>/dev/null)
-    [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || fail "cannot read the bonus's place ($box)"
-    w=${BASH_REMATCH[1]} h=${BASH_REMATCH[2]} x=${BASH_REMATCH[3]} y=${BASH_REMATCH[4]}
-    bonus_left=-1 bonus_top=-1
-    ((w > 0 && h > 0)) || return 0
-    bonus_left=$((100 * ((15 * (20 + 2 * x + w) - 180 + 100) / 200)))
-    bonus_top=$((100 * ((15 * (20 + 2 * y + h) - 180 + 100) / 200)))
+    look_at_head
+    head_left=$((((15 * head_x - 200) / 2 + 50) / 100 * 100))
+    head_top=$((((15 * head_y - 200) / 2 + 50) / 100 * 100))
 }
 
 start_x
@@ -98,7 +65,7 @@ for ((attempt = 1; ; attempt++)); do
     game=$(wait_for_window "bramlo niveau 1" 20)
     wait_gone "$speed" 10
     read_tree game-window "bramlo niveau 1, Score Niveau 0, Score Total 0"
-    look_at_head
+    look_at_head_in_twips
     find_bonus
     note "head at $head_left, $head_top; bonus at $bonus_left, $bonus_top twips"
     if ((bonus_left < head_left + 300 || bonus_left > head_left + 4500)); then
@@ -108,7 +75,7 @@ for ((attempt = 1; ; attempt++)); do
     start_top=$head_top
     focus "$game"
     while ((head_left < bonus_left)); do
-        look_at_head
+        look_at_head_in_twips
     done
     if ((head_left > bonus_left)); then
         note "the head passed the bonus's column unseen: a new game"
@@ -122,7 +89,7 @@ for ((attempt = 1; ; attempt++)); do
     fi
     note "head at $head_left, $head_top twips: turned toward the bonus"
     sleep 1.5
-    look_at_head
+    look_at_head_in_twips
     ((head_left != bonus_left && bonus_top != start_top)) || break
     note "the turn came a tick late, at $head_left: a new game"
     new_game

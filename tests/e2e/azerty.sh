@@ -13,7 +13,6 @@ source "$(dirname "$0")/lib.sh"
 bramlo=$1
 out=$2
 
-readonly head_colour='rgb(128,255,128)'
 # A step of the head is 100 twips, 6.7 pixels; the clock ticks every 400 ms.
 readonly period_keys='shift+13 shift+19 shift+19'   # "400" typed on the AZERTY top row
 readonly settle=1.3                                  # three ticks: the turn and two steps
@@ -23,23 +22,6 @@ readonly moved_at_least=10 across_at_most=14         # pixels
 
 head_x=0
 head_y=0
-
-# Sets head_x and head_y to the centre of the head's green in the game window.
-look_at_head()
-{
-    local box tries
-    for ((tries = 0; tries < 50; tries++)); do
-        box=$(import -silent -window "$game" miff:- |
-            convert miff:- -fill black +opaque "$head_colour" -format '%@' info: 2>/dev/null)
-        if [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] && ((BASH_REMATCH[1] > 0)); then
-            head_x=$((BASH_REMATCH[3] + BASH_REMATCH[1] / 2))
-            head_y=$((BASH_REMATCH[4] + BASH_REMATCH[2] / 2))
-            return 0
-        fi
-        sleep 0.1
-    done
-    fail "no head in the game window"
-}
 
 # Presses KEYS (xdotool key arguments) and checks that the head then runs HEADING.
 steer()
@@ -51,7 +33,7 @@ steer()
     xdotool key $keys
     sleep "$settle"
     look_at_head
-    dx=$((head_x - x0)) dy=$((head_y - y0))
+    dx=$(((head_x - x0) / 2)) dy=$(((head_y - y0) / 2))   # pixels
     case $heading in
     up) along=$((-dy)) across=$dx ;;
     down) along=$dy across=$dx ;;
@@ -60,8 +42,8 @@ steer()
     esac
     screenshot "$heading-after-${keys// /-}"
     ((along >= moved_at_least && ${across#-} <= across_at_most)) ||
-        fail "after \"xdotool key $keys\" the head went from ($x0, $y0) to ($head_x, $head_y), not $heading (see $shot)"
-    note "xdotool key $keys: the head ran $heading from ($x0, $y0) to ($head_x, $head_y)"
+        fail "after \"xdotool key $keys\" the head went $dx, $dy pixels, not $heading (see $shot)"
+    note "xdotool key $keys: the head ran $heading, $dx, $dy pixels"
 }
 
 start_x

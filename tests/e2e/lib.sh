@@ -184,3 +184,50 @@ screenshot()
     shot=$(printf '%s/%02d-%s.png' "$out" "$shot_count" "$1")
     import -silent -window root "$shot"
 }
+
+# The head's colour, and where the last look at the game window put its picture.
+readonly head_colour='rgb(128,255,128)'
+frame=
+frame_count=0
+frames_dir=   # where the looks are kept; this test's scratch folder when empty
+
+# Photographs the game window $game into the next picture of frames_dir (its
+# path in `frame`) and sets head_x and head_y to twice the centre of the head's
+# green in pixels, whole numbers whatever the size of its box.
+look_at_head()
+{
+    local box tries
+    for ((tries = 0; tries < 50; tries++)); do
+        frame_count=$((frame_count + 1))
+        frame=$(printf '%s/%03d.png' "${frames_dir:-$e2e_tmp}" "$frame_count")
+        box=$(import -silent -window "$game" miff:- |
+            convert miff:- -write "png:$frame" -fill black +opaque "$head_colour" -format '%@' info: 2>/dev/null)
+        if [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] && ((BASH_REMATCH[1] > 0 && BASH_REMATCH[2] > 0)); then
+            head_x=$((2 * BASH_REMATCH[3] + BASH_REMATCH[1]))
+            head_y=$((2 * BASH_REMATCH[4] + BASH_REMATCH[2]))
+            return 0
+        fi
+        sleep 0.1   # not painted yet
+    done
+    fail "no head in the game window (last look: $frame)"
+}
+
+# Finds the bonus glyph in the last look, the head masked out, and sets
+# bonus_left and bonus_top to the corner of its cell in twips (the glyph is
+# centred in a 180-twip box there); -1 when no glyph shows beside the head.
+find_bonus()
+{
+    local hx=$((head_x / 2)) hy=$((head_y / 2)) box w h x y
+    # The inside of the field (100 to 7200 by 100 to 6200 twips), less its border.
+    box=$(convert "$frame" -fill white -draw "rectangle $((hx - 10)),$((hy - 10)) $((hx + 10)),$((hy + 10))" \
+        -crop 466x399+10+10 +repage -colorspace gray -threshold 50% -negate -format '%@' info: 2>/dev/null)
+    [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || fail "cannot read the bonus's place from $frame ($box)"
+    w=${BASH_REMATCH[1]} h=${BASH_REMATCH[2]} x=${BASH_REMATCH[3]} y=${BASH_REMATCH[4]}
+    bonus_left=-1 bonus_top=-1
+    ((w > 0 && h > 0)) || return 0
+    # Twice the glyph's centre in twips is 15 × (2 × 10 + 2x + w); less twice
+    # the half box, and to the nearest cell of 100 twips (200 doubled).
+    bonus_left=$((100 * ((15 * (20 + 2 * x + w) - 180 + 100) / 200)))
+    bonus_top=$((100 * ((15 * (20 + 2 * y + h) - 180 + 100) / 200)))
+    note "bonus glyph ${w}x$h at ($((10 + x)), $((10 + y))): its cell at $bonus_left, $bonus_top twips"
+}

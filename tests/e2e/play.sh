@@ -15,61 +15,17 @@ bramlo=$1
 out=$2
 
 # The head's fill; antialiasing touches only its rim.
-readonly head_colour='rgb(128,255,128)'
 # One step of the head is 100 twips, 6.7 pixels. Positions below are centres of
 # the head's green in client pixels, doubled to stay whole numbers: a step is 13
 # of these units, and the rim's antialiasing shifts a centre by at most 2.
 readonly step_at_least=8 still_at_most=4
 
-frame_count=0
-frame=
 head_x=0
 head_y=0
 bonus_left=-1
 bonus_top=-1
 
-# Photographs the game window into frames/ and sets head_x and head_y.
-look_at_head()
-{
-    local box tries w h x y
-    for ((tries = 0; tries < 50; tries++)); do
-        frame_count=$((frame_count + 1))
-        frame=$(printf '%s/frames/%03d.png' "$out" "$frame_count")
-        box=$(import -silent -window "$game" miff:- |
-            convert miff:- -write "png:$frame" -fill black +opaque "$head_colour" -format '%@' info: 2>/dev/null)
-        [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || fail "cannot read the head's place from $frame ($box)"
-        w=${BASH_REMATCH[1]} h=${BASH_REMATCH[2]} x=${BASH_REMATCH[3]} y=${BASH_REMATCH[4]}
-        if ((w > 0 && h > 0)); then
-            head_x=$((2 * x + w))
-            head_y=$((2 * y + h))
-            return 0
-        fi
-        sleep 0.1   # not painted yet
-    done
-    fail "no head in the game window (last look: $frame)"
-}
-
 where() { echo "($((head_x / 2)), $((head_y / 2)))"; }
-
-# Finds the bonus glyph in the last frame, the head masked out, and sets
-# bonus_left and bonus_top to the corner of its cell in twips (the glyph is
-# centred in a 180-twip box there); -1 when no glyph shows beside the head.
-find_bonus()
-{
-    local hx=$((head_x / 2)) hy=$((head_y / 2)) box w h x y
-    # The inside of the field (100 to 7200 by 100 to 6200 twips), less its border.
-    box=$(convert "$frame" -fill white -draw "rectangle $((hx - 10)),$((hy - 10)) $((hx + 10)),$((hy + 10))" \
-        -crop 466x399+10+10 +repage -colorspace gray -threshold 50% -negate -format '%@' info: 2>/dev/null)
-    [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || fail "cannot read the bonus's place from $frame ($box)"
-    w=${BASH_REMATCH[1]} h=${BASH_REMATCH[2]} x=${BASH_REMATCH[3]} y=${BASH_REMATCH[4]}
-    bonus_left=-1 bonus_top=-1
-    ((w > 0 && h > 0)) || return 0
-    # Twice the glyph's centre in twips is 15 × (2 × 10 + 2x + w); less twice
-    # the half box, and to the nearest cell of 100 twips (200 doubled).
-    bonus_left=$((100 * ((15 * (20 + 2 * x + w) - 180 + 100) / 200)))
-    bonus_top=$((100 * ((15 * (20 + 2 * y + h) - 180 + 100) / 200)))
-    note "bonus glyph ${w}x$h at ($((10 + x)), $((10 + y))): its cell at $bonus_left, $bonus_top twips"
-}
 
 # How far a displacement DX DY goes along a heading, in doubled pixels.
 along()
@@ -156,8 +112,9 @@ open_game()
 }
 
 start_x
-mkdir -p "$out/frames"
-rm -f "$out"/frames/*.png
+frames_dir="$out/frames"
+mkdir -p "$frames_dir"
+rm -f "$frames_dir"/*.png
 
 # The bonus is painted over the head, so a head passing next to it seems to
 # jump. The head's way stays within 1000 to 4000 twips across (its turns come
