@@ -101,6 +101,11 @@ Form1::Form1(ui::Toolkit& toolkit) : toolkit_(toolkit)
     Lblscoretot = scoreLabel(6840, 2280, 975, "0");
 }
 
+std::string Form1::spokenName() const
+{
+    return Caption + ", " + Label1.Caption + " " + lblscore.Caption + ", " + Label2.Caption + " " + Lblscoretot.Caption;
+}
+
 void Form1::Form_Load()
 {
     INITIALISATION(VIT, carre, tovrin, DIRECTION, SCORE);

@@ -88,6 +88,10 @@ public:
     /// True when the bonus's test point, at its present place, lies in no bar.
     bool BONNEPLACE();
 
+    /// What a screen reader says of the window: its caption, then the level's and
+    /// the total score with their labels, e.g. "Bramlo niveau 2, Score Niveau 30, Score Total 130".
+    std::string spokenName() const;
+
     /// Visits every drawn object from the bottom of the window's stack to its top:
     /// the field frame lowest, the total score label highest, the gate over the frame.
     template <class Visitor>

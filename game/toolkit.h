@@ -3,6 +3,7 @@
 // services (dialogs, the end of the program, chance). No Qt here, so the game
 // and its tests build without a display.
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,6 +22,12 @@ struct Rect {
     int Left = 0, Top = 0, Width = 0, Height = 0;
     bool Visible = true;
 };
+
+/// True when two rectangles have the same place and size, shown or not.
+constexpr bool samePlace(const Rect& a, const Rect& b)
+{
+    return a.Left == b.Left && a.Top == b.Top && a.Width == b.Width && a.Height == b.Height;
+}
 
 /// A filled or outlined rectangle, or a circle inscribed in its box.
 struct Shape : Rect {
@@ -84,6 +91,14 @@ public:
 constexpr double unitInterval(std::uint64_t bits)
 {
     return static_cast<double>(bits >> 11) * 0x1.0p-53;
+}
+
+/// A seed for a desktop's Randomize(): two clocks mixed, so that two games
+/// started in the same second still differ. The game itself never reads a clock.
+inline std::uint64_t seedFromClock()
+{
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+           static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
 /// Gives O a new height, left, top and width, in this order of arguments.

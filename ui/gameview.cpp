@@ -92,8 +92,7 @@ void GameView::sync()
     }
     applyAccessibleName();
     const Rect& frame = form_;
-    if (frame.Left != appliedFrame_.Left || frame.Top != appliedFrame_.Top || frame.Width != appliedFrame_.Width ||
-        frame.Height != appliedFrame_.Height)
+    if (!samePlace(frame, appliedFrame_))
         applyFrame();
     if (form_.Timer1.Interval != appliedInterval_) {
         appliedInterval_ = form_.Timer1.Interval;
@@ -113,8 +112,7 @@ void GameView::sync()
 // reader the level and both scores, e.g. "Bramlo niveau 2, Score Niveau 30, Score Total 130".
 void GameView::applyAccessibleName()
 {
-    const std::string name = form_.Caption + ", " + form_.Label1.Caption + " " + form_.lblscore.Caption + ", " +
-                             form_.Label2.Caption + " " + form_.Lblscoretot.Caption;
+    const std::string name = form_.spokenName();
     if (name == appliedAccessibleName_)
         return;
     appliedAccessibleName_ = name;

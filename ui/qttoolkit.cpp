@@ -7,7 +7,6 @@
 #include <QMessageBox>
 #include <QTextBoundaryFinder>
 
-#include <chrono>
 
 namespace ui {
 namespace {
@@ -111,8 +110,7 @@ double QtToolkit::Rnd()
 
 void QtToolkit::Randomize()
 {
-    random_.seed(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
-                 static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    random_.seed(seedFromClock());
 }
 
 } // namespace ui

@@ -8,7 +8,6 @@
 
 #include <emscripten.h>
 
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -89,8 +88,7 @@ public:
     {
         if (fixedSeed_)
             return;
-        random_.seed(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
-                     static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+        random_.seed(ui::seedFromClock());
     }
 
     /// Test hook: the same seed replays the same bonuses (Randomize then keeps it).
@@ -222,16 +220,14 @@ private:
     {
         // The score labels are painted, not elements: the canvas tells a screen
         // reader the level and both scores, as the desktop window does.
-        const std::string name = form_.Caption + ", " + form_.Label1.Caption + " " + form_.lblscore.Caption + ", " +
-                                 form_.Label2.Caption + " " + form_.Lblscoretot.Caption;
+        const std::string name = form_.spokenName();
         if (form_.Caption != caption_ || name != accessibleName_) {
             caption_ = form_.Caption;
             accessibleName_ = name;
             jsCaption(caption_.c_str(), accessibleName_.c_str());
         }
         const ui::Rect& frame = form_;
-        if (frame.Left != frame_.Left || frame.Top != frame_.Top || frame.Width != frame_.Width ||
-            frame.Height != frame_.Height) {
+        if (!ui::samePlace(frame, frame_)) {
             frame_ = frame;
             jsFrame(frame.Left, frame.Top, frame.Width, frame.Height);
         }
