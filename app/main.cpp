@@ -4,6 +4,7 @@
 #include "ui/french.h"
 
 #include <QApplication>
+#include <QStringList>
 
 int main(int argc, char* argv[])
 {
@@ -14,9 +15,19 @@ int main(int argc, char* argv[])
     // Qt's buttons and menus in French; without Qt's translation the boxes still say "OK" and "Annuler".
     ui::speakFrench(application);
 
-    app::Launch launch([&application](app::Session& session) {
+    // For the end-to-end tests: BRAMLO_TEST_DRAWS=r1,r2,... (each in [0, 1)) are the
+    // first draws of chance, so a test knows where the bonuses will stand.
+    const QStringList draws = qEnvironmentVariable("BRAMLO_TEST_DRAWS").split(u',', Qt::SkipEmptyParts);
+
+    app::Launch launch([&application, &draws](app::Session& session) {
         // The end of the game ends the program at once, with status 0.
         QObject::connect(&session.view, &ui::GameView::ended, &application, [] { QApplication::exit(0); });
+        for (const QString& draw : draws) {
+            bool number = false;
+            const double r = draw.toDouble(&number);
+            if (number && r >= 0 && r < 1)
+                session.toolkit.queueDraw(r);
+        }
     });
     launch.speed->show();
     return QApplication::exec();

@@ -105,6 +105,11 @@ void QtToolkit::End()
 
 double QtToolkit::Rnd()
 {
+    if (!draws_.empty()) {
+        const double r = draws_.front();
+        draws_.pop_front();
+        return r;
+    }
     return unitInterval(random_());
 }
 

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <deque>
 #include <random>
 
 namespace ui {
@@ -26,10 +27,13 @@ public:
     void Randomize() override;
     /// Seeds the random source with a number of one's choice: the same seed replays the same bonuses.
     void seed(std::uint64_t value) { random_.seed(value); }
+    /// The next values of Rnd(), in [0, 1), before the random source's: a test places the bonus with them.
+    void queueDraw(double r) { draws_.push_back(r); }
 
 private:
     QPointer<QWidget> parent_;
     std::mt19937_64 random_{};
+    std::deque<double> draws_;
 };
 
 } // namespace ui

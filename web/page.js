@@ -25,6 +25,7 @@
   let ratio = 1;
   const keysSent = [];             // test hook: every unit handed to the game,
   const keyTicks = [];             // and the number of ticks run when it was
+  const tickWatchers = new Set();  // test hook: called after each tick
 
   const px = (twips) => Math.round(twips / twipsPerPixel);
   const css = (rgb) => `rgb(${(rgb >> 16) & 255}, ${(rgb >> 8) & 255}, ${rgb & 255})`;
@@ -47,6 +48,7 @@
     boxOpened = false;
     game._bramlo_tick();
     if (boxOpened && clock) setPeriod(period);
+    for (const watcher of tickWatchers) watcher();
   }
 
   // ---- The keys ----------------------------------------------------------
@@ -380,6 +382,16 @@
       keysSent,
       keyTicks,
       loaded: () => loading.then(() => true),
+      // Calls fn after every tick, at once, before any other tick can run; until it returns true.
+      everyTick: (fn) => {
+        const watcher = () => { if (fn()) tickWatchers.delete(watcher); };
+        tickWatchers.add(watcher);
+      },
+      // Resolves as soon as the game has run `count` ticks, before the next one.
+      ticks: (count) => new Promise((resolve) => {
+        if (game && game._bramlo_test_state(0) >= count) resolve();
+        else window.bramloTest.everyTick(() => game._bramlo_test_state(0) >= count && (resolve(), true));
+      }),
     };
   }
 

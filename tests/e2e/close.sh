@@ -23,27 +23,25 @@ close()
 
 start_x
 start_game "$bramlo"
-speed=$(wait_for_window Form2 20)
+speed=$(wait_for_window Form2)
 
 case $window in
 speed-dialog)
     screenshot speed-dialog
     close "$speed"
-    closed_at=$SECONDS
     # Until the program has ended, no game window comes into being, shown or not.
     while game_running; do
         [ -z "$(xdotool search --name '^bramlo niveau' 2>/dev/null)" ] || fail "closing the speed dialog opened a game window"
-        ((SECONDS - closed_at < 10)) || break
         sleep 0.1
     done
     ;;
 game-window)
     click_vallider "$speed"   # with the offered period
-    game=$(wait_for_window "bramlo niveau 1" 20)
+    game=$(wait_for_window "bramlo niveau 1")
     screenshot game-window
     close "$game"
     ;;
 *) fail "nothing to close called $window" ;;
 esac
 
-expect_exit_0 10
+expect_exit_0

@@ -20,18 +20,15 @@ play_at()
 {
     local speed
     start_game "$bramlo"
-    speed=$(wait_for_window Form2 20)
-    focus "$speed"
-    xdotool key ctrl+a BackSpace
-    [ -z "$1" ] || xdotool type -- "$1"
-    click_vallider "$speed"
-    game=$(wait_for_window "bramlo niveau 1" 20)
+    speed=$(wait_for_window Form2)
+    choose_period "$speed" "$1"
+    game=$(wait_for_window "bramlo niveau 1")
 }
 
 # The program must have ended by itself, with status 0 and no sanitizer report.
 ended()
 {
-    expect_exit_0 20
+    expect_exit_0
     if grep -E -A40 'Sanitizer|runtime error' "$out/bramlo.log" >&2; then
         fail "$1: a sanitizer reported the error above"
     fi
@@ -41,14 +38,16 @@ ended()
 start_x
 
 play_at 0
+look_at_head   # painted at its start
 focus "$game"
 xdotool key 8 4 2 6 5 a Escape Return space
 xdotool type 86428642
-sleep 0.3
-import -silent -window "$game" "$out/stopped-clock.png"
-# The head's centre at its start, 1100, 3100 twips, in the window's own pixels.
-head=$(convert "$out/stopped-clock.png" -format "%[pixel:p{73,207}]" info:)
-[ "$head" = "srgb(128,255,128)" ] || fail "keys typed at a stopped clock moved the head (its start shows $head)"
+# The keys are the game's before the close request that follows them, and the
+# head stays at its start whenever we look (1100, 3100 twips: its centre at (73, 207)).
+look_at_head
+cp "$frame" "$out/stopped-clock.png"
+((head_x >= 2 * 73 - 4 && head_x <= 2 * 73 + 4 && head_y >= 2 * 207 - 4 && head_y <= 2 * 207 + 4)) ||
+    fail "keys typed at a stopped clock moved the head to $(where)"
 "$close_window" "$game"
 ended "a stopped clock, keys typed, the window closed"
 
@@ -61,29 +60,29 @@ done
 
 # A clock of 1 ms: the head runs into the right wall at once.
 play_at 1
-lost=$(wait_for_window Bramlo 20)
+lost=$(wait_for_window Bramlo)
 "$close_window" "$game"   # a box is open: the game window stays
 sleep 0.3
 [ "$(xdotool search --onlyvisible --name '^bramlo niveau 1$')" = "$game" ] || fail "the game window closed under its box"
 "$close_window" "$lost"
-name=$(wait_for_window Bramlo 20 "$lost")
+name=$(wait_for_window Bramlo "$lost")
 focus "$name"
 xdotool type Ana
 xdotool key Escape   # cancelled: the name is empty
-score=$(wait_for_window Bramlo 20 "$lost" "$name")
+score=$(wait_for_window Bramlo "$lost" "$name")
 screenshot score-box
 "$close_window" "$score"
 ended "at 1 ms, the game window closed under a box, the boxes closed with their close box or cancelled"
 
 play_at 1
-lost=$(wait_for_window Bramlo 20)
+lost=$(wait_for_window Bramlo)
 focus "$lost"
 xdotool key Return
-name=$(wait_for_window Bramlo 20 "$lost")
+name=$(wait_for_window Bramlo "$lost")
 focus "$name"
 xdotool type "Tom & <b>Jerry</b>"
 xdotool key Return
-score=$(wait_for_window Bramlo 20 "$lost" "$name")
+score=$(wait_for_window Bramlo "$lost" "$name")
 focus "$score"
 xdotool key Escape
 ended "at 1 ms, the boxes answered from the keyboard"

@@ -5,11 +5,19 @@
 # A test sets `out` (the folder that keeps its screenshots and logs), calls
 # start_x, then start_game BINARY. Everything it started is stopped on exit.
 #
+# Every wait is for something the test can see (a window shown or gone, the
+# head one step further, the program ended), never for a guessed time: a slow
+# or busy machine only makes the test slower. The limit below only tells a
+# hang from a slow machine.
+#
 # Environment: BRAMLO_E2E_FIRST_DISPLAY, the first X display number to try
 # (default 100); the test takes the first free one from there.
+# BRAMLO_E2E_PATIENCE, the seconds any one wait lasts before the test calls it
+# a hang (default 300).
 
 set -euo pipefail
 
+readonly patience=${BRAMLO_E2E_PATIENCE:-300}
 e2e_tmp=
 xvfb_pid=
 game_pid=
@@ -61,7 +69,7 @@ start_x()
     export QT_QPA_PLATFORM=xcb
     unset WAYLAND_DISPLAY SESSION_MANAGER
     : >"$XAUTHORITY"
-    local cookie first=${BRAMLO_E2E_FIRST_DISPLAY:-100} n tries
+    local cookie first=${BRAMLO_E2E_FIRST_DISPLAY:-100} n start
     cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
     for ((n = first; n < first + 40; n++)); do
         [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
@@ -71,7 +79,8 @@ start_x()
             3>"$e2e_tmp/displayfd" 2>"$out/xvfb.log" &
         xvfb_pid=$!
         # Xvfb writes its display number once it takes connections.
-        for ((tries = 0; tries < 200; tries++)); do
+        start=$SECONDS
+        while ((SECONDS - start < patience)); do
             if [ -s "$e2e_tmp/displayfd" ]; then
                 export DISPLAY=":$n"
                 note "X server on $DISPLAY"
@@ -87,6 +96,12 @@ start_x()
     fail "no X server could start on displays :$first to :$((first + 39)) (see $out/xvfb.log)"
 }
 
+# The draws of chance (BRAMLO_TEST_DRAWS) that put a bonus on the cell at
+# column COLUMN (1..68) and row ROW (1..58): its corner at 200 + 100 × the
+# cell's number, in twips.
+bonus_draws() { awk -v x="$1" -v y="$2" 'BEGIN { printf "%.6f,%.6f", (x - 0.5) / 68, (y - 0.5) / 58 }'; }
+far_corner=$(bonus_draws 68 58)   # 7000, 6000 twips: away from every path the tests take
+
 start_game()
 {
     "$1" >"$out/bramlo.log" 2>&1 &
@@ -95,15 +110,14 @@ start_game()
 
 game_running() { kill -0 "$game_pid" 2>/dev/null; }
 
-# Waits for the game to end by itself; fails unless it does within SECONDS with status 0.
+# Waits for the game to end by itself; fails unless it does, with status 0.
 expect_exit_0()
 {
-    local seconds=$1 tries status
-    for ((tries = 0; tries < seconds * 10; tries++)); do
-        game_running || break
+    local start=$SECONDS status
+    while game_running && ((SECONDS - start < patience)); do
         sleep 0.1
     done
-    game_running && fail "bramlo still runs ${seconds} s after its last window"
+    game_running && fail "bramlo still runs $patience s after its last window"
     status=0
     wait "$game_pid" || status=$?
     game_pid=
@@ -112,13 +126,13 @@ expect_exit_0()
 }
 
 # Prints the id of the visible window whose title is exactly TITLE and whose id
-# is none of the ids that follow, once there is one; fails after SECONDS.
+# is none of the ids that follow, once there is one.
 wait_for_window()
 {
-    local title=$1 seconds=$2
-    shift 2
-    local tries id old fresh
-    for ((tries = 0; tries < seconds * 10; tries++)); do
+    local title=$1
+    shift
+    local start=$SECONDS id old fresh
+    while ((SECONDS - start < patience)); do
         game_running || fail "bramlo ended while we waited for the window \"$title\""
         for id in $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null); do
             fresh=1
@@ -130,18 +144,18 @@ wait_for_window()
         done
         sleep 0.1
     done
-    fail "no window \"$title\" within $seconds s"
+    fail "no window \"$title\" within $patience s"
 }
 
 # Waits until window ID is no longer visible.
 wait_gone()
 {
-    local id=$1 seconds=$2 tries
-    for ((tries = 0; tries < seconds * 10; tries++)); do
+    local id=$1 start=$SECONDS
+    while ((SECONDS - start < patience)); do
         xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' || return 0
         sleep 0.1
     done
-    fail "window $id still shown after $seconds s"
+    fail "window $id still shown after $patience s"
 }
 
 # Prints "x y width height" of a window on the screen.
@@ -161,15 +175,26 @@ expect_geometry()
     note "$what at $actual (x y width height)"
 }
 
-# Gives window ID the keyboard focus (there is no window manager to do it) and
-# waits until the server says so.
 # Clicks "Vallider" in the middle of its box (104,168 129x49) in the speed dialog $1.
 click_vallider() { xdotool mousemove --window "$1" 168 192 click 1; }
 
+# Gives the speed dialog $1 the keyboard focus, replaces the offered period in
+# its text box by $2 and clicks "Vallider". (A double click would select the
+# text only while the machine is quick enough to make two clicks one.)
+choose_period()
+{
+    focus "$1"
+    xdotool key ctrl+a BackSpace
+    [ -z "$2" ] || xdotool type --delay 30 -- "$2"
+    click_vallider "$1"
+}
+
+# Gives window ID the keyboard focus (there is no window manager to do it) and
+# waits until the server says so.
 focus()
 {
-    local id=$1 tries
-    for ((tries = 0; tries < 100; tries++)); do
+    local id=$1 start=$SECONDS
+    while ((SECONDS - start < patience)); do
         xdotool windowfocus "$id" 2>/dev/null || true
         [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ] && return 0
         sleep 0.1
@@ -196,8 +221,8 @@ frames_dir=   # where the looks are kept; this test's scratch folder when empty
 # green in pixels, whole numbers whatever the size of its box.
 look_at_head()
 {
-    local box tries
-    for ((tries = 0; tries < 50; tries++)); do
+    local box start=$SECONDS
+    while ((SECONDS - start < patience)); do
         frame_count=$((frame_count + 1))
         frame=$(printf '%s/%03d.png' "${frames_dir:-$e2e_tmp}" "$frame_count")
         box=$(import -silent -window "$game" miff:- |
@@ -230,4 +255,71 @@ find_bonus()
     bonus_left=$((100 * ((15 * (20 + 2 * x + w) - 180 + 100) / 200)))
     bonus_top=$((100 * ((15 * (20 + 2 * y + h) - 180 + 100) / 200)))
     note "bonus glyph ${w}x$h at ($((10 + x)), $((10 + y))): its cell at $bonus_left, $bonus_top twips"
+}
+
+# The head's place in the last look, in pixels.
+where() { echo "($((head_x / 2)), $((head_y / 2)))"; }
+
+# One step of the head is 100 twips, 6.7 pixels. Places of the head are centres
+# of its green in client pixels, doubled to stay whole numbers: a step is 13 of
+# these units, and the rim's antialiasing shifts a centre by at most 2.
+readonly step_at_least=8 still_at_most=4
+
+# How far a displacement DX DY goes along a heading, in doubled pixels.
+along()
+{
+    case $1 in
+    up) echo $((-$3)) ;;
+    down) echo $(($3)) ;;
+    left) echo $((-$2)) ;;
+    right) echo $(($2)) ;;
+    *) echo 0 ;;
+    esac
+}
+
+# Watches the head from the last look until it has made MOVES moves heading NEW
+# (up, down, left, right). Before the first of them it may move heading OLD any
+# number of times: a key reaches the game at the first tick after it, and a
+# busy machine may look at the head, or press the key, ticks later. Any other
+# move fails. Each look may find several ticks' moves at once.
+watch_head()
+{
+    local new=$1 old=$2 moves=$3
+    local made=0 start=$SECONDS px=$head_x py=$head_y dx dy forward backward across
+    while ((made < moves)); do
+        ((SECONDS - start <= patience)) || fail "the head made $made of $moves moves heading $new in $patience s; it is at $(where)"
+        look_at_head
+        dx=$((head_x - px)) dy=$((head_y - py))
+        forward=$(along "$new" "$dx" "$dy")
+        # What the move did across the new heading.
+        case $new in up | down) across=$dx ;; *) across=$dy ;; esac
+        backward=$(along "$old" "$dx" "$dy")
+        if ((forward >= step_at_least)) &&
+            ((${across#-} <= still_at_most || (made == 0 && backward >= step_at_least))); then
+            made=$((made + (forward + 6) / 13))   # 13 a step
+            note "head at $(where), heading $new"
+        elif ((made == 0 && backward >= step_at_least && ${forward#-} <= still_at_most)); then
+            note "head at $(where), still heading $old"
+        elif ((${dx#-} > still_at_most || ${dy#-} > still_at_most)); then
+            fail "heading $new, the head went from ($((px / 2)), $((py / 2))) to $(where) (look $frame)"
+        else
+            sleep 0.05   # no tick since the last look
+        fi
+        px=$head_x py=$head_y
+    done
+}
+
+# Waits for one step of the head heading HEADING: the clock has ticked since the
+# last key, so the key gate is open again.
+wait_for_a_tick() { watch_head "$1" "" 1; }
+
+# Presses KEYS (xdotool key arguments) once the key gate is open, and checks
+# that the head then runs NEW, two steps at least, having run OLD before.
+steer()
+{
+    local keys=$1 new=$2 old=$3
+    wait_for_a_tick "$old"
+    # shellcheck disable=SC2086
+    xdotool key $keys
+    watch_head "$new" "$old" 2
 }

@@ -9,6 +9,7 @@ random source, the keys handed to the game) are read, never written, except
 for the draws that place a bonus.
 """
 
+import base64
 import os
 import sys
 import time
@@ -25,6 +26,9 @@ from browser import chromium, served  # noqa: E402
 
 SITE = SHOTS = None
 BASE = None
+# Every wait is for something the page shows or the game's state says, never
+# for a guessed time; this only tells a hang from a slow or busy machine.
+PATIENCE = float(os.environ.get("BRAMLO_WEB_PATIENCE", "300"))
 
 BACKGROUND = (239, 239, 239)
 HEAD = (128, 255, 128)
@@ -42,7 +46,7 @@ STATE_NAMES = ["ticks", "left", "top", "dir", "bonus_left", "bonus_top", "score"
 # One synchronous script: the game's state and the canvas's pixels along the
 # row and the column through the head's centre, and along the top wall. No
 # tick can run while it does, so the pixels are those of that state.
-SNAPSHOT = """
+SNAPSHOT_BODY = """
 const s = [];
 for (let i = 0; i < 13; ++i) s.push(bramloTest.state(i));
 const c = document.getElementById('screen'), r = devicePixelRatio, g = c.getContext('2d');
@@ -54,6 +58,12 @@ return {state: s, ratio: r, cx: cx, cy: cy, width: c.width, height: c.height,
         column: flat(g.getImageData(cx, 0, 1, c.height).data),
         wall: flat(g.getImageData(0, dev(100), c.width, 1).data)};
 """
+SNAPSHOT = "return (() => {%s})();" % SNAPSHOT_BODY
+# The same, taken as soon as the game has run arguments[0] ticks, before the next one.
+SNAPSHOT_AT_TICK = """
+const done = arguments[arguments.length - 1];
+bramloTest.ticks(arguments[0]).then(() => done((() => {%s})()));
+""" % SNAPSHOT_BODY
 
 
 def pixels(flat):
@@ -70,6 +80,7 @@ class Page:
 
     def __init__(self, driver, query="?test"):
         self.d = driver
+        self.d.set_script_timeout(PATIENCE)
         self.d.get(BASE + query)
         self.d.execute_async_script("bramloTest.loaded().then(arguments[arguments.length - 1])")
 
@@ -80,23 +91,57 @@ class Page:
         self.d.find_element(By.ID, "Command1").click()
         self.wait(lambda: self.state()["ticks"] >= 0, "the game window to open")
 
+    def look_when(self, name, condition):
+        """Right after the first tick whose state (s, by STATE_NAMES' order) meets the
+        JavaScript `condition`, the page keeps a snapshot, a picture of the canvas and
+        how many pixels differ from a whole paint; read later with looks()."""
+        self.d.execute_script("""
+            window.bramloLooks = window.bramloLooks || {};
+            const name = arguments[0], condition = new Function('s', 'return ' + arguments[1]);
+            bramloTest.everyTick(() => {
+                const s = Array.from({length: 13}, (_, i) => bramloTest.state(i));
+                if (!condition(s)) return false;
+                const look = (() => {%s})();
+                look.picture = document.getElementById('screen').toDataURL();
+                look.title = document.title;
+                look.caption = document.getElementById('caption').textContent;
+                look.fullPaintDiffers = bramloTest.matchesFullPaint();
+                bramloLooks[name] = look;
+                return true;
+            });""" % SNAPSHOT_BODY, name, condition)
+
+    def looks(self):
+        """The looks kept so far, by name, as snapshot() gives them, their pictures saved."""
+        found = self.d.execute_script("return window.bramloLooks || {}")
+        for name, look in found.items():
+            look["state"] = dict(zip(STATE_NAMES, look["state"]))
+            look["row"], look["column"], look["wall"] = (pixels(look[k]) for k in ("row", "column", "wall"))
+            if SHOTS:
+                with open(os.path.join(SHOTS, name + ".png"), "wb") as picture:
+                    picture.write(base64.b64decode(look["picture"].split(",", 1)[1]))
+        return found
+
     def state(self):
         return dict(zip(STATE_NAMES, self.d.execute_script(
             "return Array.from({length: 13}, (_, i) => bramloTest.state(i))")))
 
-    def snapshot(self):
-        snap = self.d.execute_script(SNAPSHOT)
+    def snapshot(self, at_tick=None):
+        """The state and pixels now, or as soon as the game has run `at_tick` ticks."""
+        if at_tick is None:
+            snap = self.d.execute_script(SNAPSHOT)
+        else:
+            snap = self.d.execute_async_script(SNAPSHOT_AT_TICK, at_tick)
         snap["state"] = dict(zip(STATE_NAMES, snap["state"]))
         snap["row"], snap["column"], snap["wall"] = (pixels(snap[k]) for k in ("row", "column", "wall"))
         return snap
 
-    def wait(self, condition, what, timeout=10):
+    def wait(self, condition, what, timeout=PATIENCE):
         try:
             return WebDriverWait(self.d, timeout, poll_frequency=0.02).until(lambda _: condition())
         except TimeoutException:
             raise AssertionError("timed out waiting for " + what) from None
 
-    def alert(self, timeout=20):
+    def alert(self, timeout=PATIENCE):
         WebDriverWait(self.d, timeout, poll_frequency=0.02).until(expected_conditions.alert_is_present())
         return self.d.switch_to.alert
 
@@ -220,18 +265,20 @@ class PlayTest(WebTest):
         first = page.snapshot()
         self.assertEqual(first["state"]["period"], 200)
         self.assertHeadDrawnAt(first, 1000 + STEP * first["state"]["ticks"], 3000)
-        page.wait(lambda: page.state()["ticks"] >= 1, "the first tick")
+        # The key gate opens at the first tick.
+        before = page.snapshot(at_tick=1)
         screen = self.driver.find_element(By.ID, "screen")
         # (key, heading after it): each turn, and one straight back that is refused.
         turns = [("8", UP), (Keys.ARROW_LEFT, LEFT), ("2", DOWN), (Keys.ARROW_RIGHT, RIGHT), (Keys.ARROW_UP, UP),
                  (Keys.ARROW_DOWN, UP), ("6", RIGHT)]
         for key, heading in turns:
-            before = page.snapshot()
             old = before["state"]["dir"]
             sent = len(self.driver.execute_script("return bramloTest.keyTicks"))
             screen.send_keys(key)
-            page.wait(lambda: page.state()["ticks"] >= before["state"]["ticks"] + 3, "three ticks")
-            after = page.snapshot()
+            # The key reached the game before send_keys returned; three ticks after
+            # that the head has turned, and the key gate is open again.
+            key_tick = self.driver.execute_script("return bramloTest.keyTicks")[sent:][:1]
+            after = page.snapshot(at_tick=(key_tick or [before["state"]["ticks"]])[0] + 3)
             s0, s1 = before["state"], after["state"]
             self.assertEqual(s1["dir"], heading, "key %r" % key)
             key_ticks = self.driver.execute_script("return bramloTest.keyTicks")[sent:]
@@ -244,6 +291,7 @@ class PlayTest(WebTest):
                               s0["top"] + k * MOVES[old][1] + (n - k) * MOVES[heading][1]),
                              "key %r after %d ticks, %d of them before it" % (key, n, k))
             self.assertHeadDrawnAt(after, s1["left"], s1["top"])
+            before = after
         self.assertEqual(self.driver.execute_script("return bramloTest.matchesFullPaint()"), 0,
                          "painting only what changed left pixels that a whole paint would not")
         page.shot("steering")
@@ -253,14 +301,14 @@ class PlayTest(WebTest):
         box = page.alert()
         self.assertEqual(box.text, "vous avez perdu")
         box.accept()
-        box = page.alert(5)
+        box = page.alert()
         self.assertEqual(box.text, "Entrez votre nom")
         if name is None:
             box.dismiss()
         else:
             box.send_keys(name)
             box.accept()
-        box = page.alert(5)
+        box = page.alert()
         line = box.text
         box.accept()
         return line
@@ -291,20 +339,19 @@ class PlayTest(WebTest):
     def test_eat_a_bonus_run_into_the_wall_and_answer_the_boxes(self):
         # The first bonus on the head's row, 4 steps ahead; the next one far away.
         page = Page(self.driver, "?test&seed=3&draws=" + bonus_draws((12, 28), (68, 58)))
+        page.look_when("eaten", "s[6] === 10")
         page.start("50")
-        page.wait(lambda: page.state()["score"] == 10, "the bonus eaten")
-        snap = page.snapshot()
+        line = self._lose(page, "Ana <b>&</b>")
+        self.assertEqual(line, "votre score est de 10 Ana <b>&</b>")
+        snap = page.looks()["eaten"]
         state = snap["state"]
         self.assertEqual((state["total"], state["lit"], state["bonus_left"], state["bonus_top"]), (10, 4, 7000, 6000))
         self.assertHeadDrawnAt(snap, state["left"], state["top"])
         # The four lit segments follow the head, Q1 nearest, in their colours.
         order = [snap["row"].index(colour, 0, snap["cx"]) for colour in SEGMENTS]
         self.assertEqual(order, sorted(order, reverse=True), "segments out of order: %s" % order)
-        self.assertEqual(self.driver.execute_script("return bramloTest.matchesFullPaint()"), 0,
+        self.assertEqual(snap["fullPaintDiffers"], 0,
                          "painting only what changed left pixels that a whole paint would not")
-        page.shot("eaten")
-        line = self._lose(page, "Ana <b>&</b>")
-        self.assertEqual(line, "votre score est de 10 Ana <b>&</b>")
         self.assertGameOver(page, line)
 
     def test_a_cancelled_name_is_empty(self):
@@ -317,45 +364,55 @@ class PlayTest(WebTest):
     def test_ten_bonuses_open_the_gate_to_level_2(self):
         # Ten bonuses one after the other on the head's row, then up through the gate at Left 3600.
         page = Page(self.driver, "?test&seed=5&draws=" + bonus_draws(*[(x, 28) for x in range(9, 19)]))
-        page.start("200")
-        turn = """
-            const s = Array.from({length: 13}, (_, i) => bramloTest.state(i));
-            if (s[1] === 3600 && s[3] === 6 && s[10] !== 0)
+        # What needs the right tick is done in the page right after that tick,
+        # whatever the machine's speed: the turn up under the open gate, a look
+        # at the gate once it opens, a look at level 2 as it starts, and the
+        # time of every tick.
+        self.driver.execute_script("""
+            window.ticksSeen = [];
+            bramloTest.everyTick(() => {
+                ticksSeen.push([bramloTest.state(0), bramloTest.state(8), performance.now()]);
+                return false;
+            });
+            bramloTest.everyTick(() => {
+                const [left, dir, gate] = [1, 3, 10].map((i) => bramloTest.state(i));
+                if (left !== 3600 || dir !== 6 || gate === 0) return false;
                 document.dispatchEvent(new KeyboardEvent('keydown', {key: '8', code: 'Digit8', bubbles: true}));
-            return s;"""
-        seen_gate = False
-        while True:
-            try:
-                s = dict(zip(STATE_NAMES, self.driver.execute_script(turn)))
-            except Exception:   # the box is open
-                break
-            if s["lit"] == 40 and not seen_gate:
-                snap = page.snapshot()
-                r = snap["ratio"]
-                self.assertEqual(snap["wall"][dev(3700, r)], GATE, "the open gate is not drawn")
-                self.assertEqual(snap["wall"][dev(3500, r)], BLACK)
-                self.assertEqual(snap["state"]["bonus_left"], 15000)
-                page.shot("gate-open")
-                seen_gate = True
-            time.sleep(0.02)
-        self.assertTrue(seen_gate)
+                return true;
+            });""")
+        page.look_when("gate-open", "s[12] === 40")
+        page.look_when("level-2", "s[8] === 2")
+        page.start("300")
         box = page.alert()
         self.assertEqual(box.text, "niveau suivant")
-        time.sleep(1.0)   # five periods with the box open
+        time.sleep(1.5)   # five periods at least with the box open
         box.accept()
-        snap = page.snapshot()
-        s = snap["state"]
+        # Level 2 goes on, unsteered, into a bar or a wall: the end.
+        self.assertEqual(self._lose(page, "Ana"), "votre score est de 100 Ana")
+
+        # The tick that went through the gate ran the box; the next one came a
+        # whole period after the box, never at once: ticks due meanwhile were dropped.
+        seen = self.driver.execute_script("return ticksSeen")
+        looks = page.looks()
+        opened, second = looks.get("gate-open"), looks["level-2"]
+        through = next(i for i, t in enumerate(seen) if t[1] == 2)
+        self.assertEqual(seen[through + 1][0], seen[through][0] + 1)
+        self.assertGreaterEqual(seen[through + 1][2] - seen[through][2], 0.9 * 300,
+                                "ticks held during the box ran at once afterwards")
+
+        self.assertIsNotNone(opened, "the trail was never complete")
+        r = opened["ratio"]
+        self.assertEqual(opened["wall"][dev(3700, r)], GATE, "the open gate is not drawn")
+        self.assertEqual(opened["wall"][dev(3500, r)], BLACK)
+        self.assertEqual(opened["state"]["bonus_left"], 15000, "the bonus is not out of reach once the trail is complete")
+
+        s = second["state"]
         self.assertEqual((s["level"], s["score"], s["total"], s["lit"]), (2, 0, 100, 0))
-        self.assertIn(s["left"], (1000, 1100), "ticks held during the box ran afterwards")
-        self.assertHeadDrawnAt(snap, s["left"], s["top"])
-        self.assertEqual(self.driver.title, "Bramlo niveau 2")
-        self.assertEqual(self.driver.find_element(By.ID, "caption").text, "Bramlo niveau 2")
-        # Level 2's bar obs1 (2800, 2000, 100 × 2000) is drawn black.
-        r = snap["ratio"]
-        self.assertEqual(self.driver.execute_script(
-            "return Array.from(document.getElementById('screen').getContext('2d')"
-            ".getImageData(arguments[0], arguments[1], 1, 1).data.slice(0, 3))", dev(2850, r), dev(3000, r)),
-            list(BLACK))
+        self.assertEqual((s["left"], s["top"]), (1000, 3000), "level 2 does not start at 1000, 3000")
+        self.assertHeadDrawnAt(second, 1000, 3000)
+        self.assertEqual((second["title"], second["caption"]), ("Bramlo niveau 2", "Bramlo niveau 2"))
+        # Level 2's bar obs1 (2800, 2000, 100 × 2000) is drawn black, on the head's row.
+        self.assertEqual(second["row"][dev(2850, r)], BLACK, "level 2's bar obs1 is not drawn black")
 
 
 class CloseTest(WebTest):
@@ -364,7 +421,7 @@ class CloseTest(WebTest):
             with self.subTest(window=window):
                 page = Page(self.driver, "?test&draws=" + FAR_CORNER)
                 if window == "Form1":
-                    page.start("20")
+                    page.start("500")   # the wall 60 ticks ahead: the window is closed in play
                     page.wait(lambda: page.state()["ticks"] >= 2, "two ticks")
                 self.driver.find_element(By.ID, window + "Close").click()
                 page.wait(lambda: self.driver.find_element(By.ID, "over").is_displayed(), "the end notice")
