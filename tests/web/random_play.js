@@ -1,12 +1,15 @@
 // A random player inside the page (?test), run by test_random_play.py before
 // "Vallider". It keeps a record of the game's state at the start and right
 // after every tick, and presses random keys at random moments: each burst
-// is a few key events, the first often a heading that leads to the bonus
-// (or to the open gate) without a step into a wall, a bar or the trail.
+// is a few key events, the first often a heading that leads to the bonus,
+// or to the open gate, without a step into a wall, a bar or the trail. After
+// its ticks of steering it makes for one of the walls instead; and now and
+// then it takes the column beside the gate for the gate's.
 // Everything it records is read by the test once the game is over.
-// startRandomPlay(seed of the key stream, period, ticks of steering, the
-// bars of each level, the keys [key, code, modifiers, text handed]) starts it.
-window.startRandomPlay = function (seed, period, steerTicks, barsByLevel, keys) {
+// startRandomPlay(seed of the key stream, period, ticks of steering, the wall
+// to make for then (0 right, 1 left, 2 top, 3 bottom), the bars of each
+// level, the keys [key, code, modifiers, text handed]) starts it.
+window.startRandomPlay = function (seed, period, steerTicks, lastWall, barsByLevel, keys) {
   'use strict';
   const test = window.bramloTest;
   const now = () => Array.from({ length: 13 }, (_, i) => test.state(i));
@@ -34,11 +37,13 @@ window.startRandomPlay = function (seed, period, steerTicks, barsByLevel, keys) 
   const keysFor = (heading) => keys.map((k, i) => [k[3], i]).filter(([typed]) => steers[heading].includes(typed))
     .map(([, i]) => i);
 
-  // Would the head die on stepping to (l, t) with this heading? Walls, bars
-  // and the lit trail; the open gate lets it through.
-  function deadly(s, l, t, heading) {
+  const gateColumn = pick([3600, 3600, 3600, 3500, 3700]);
+
+  // Would the head die on stepping to (l, t) with this heading? Bars, the lit
+  // trail, and walls unless it makes for them; the open gate lets it through.
+  function deadly(s, l, t, heading, walls) {
     const wall = { 8: t < 100, 4: l < 100, 6: l > 7000, 2: t > 6000 }[heading];
-    if (wall) return !(s[LIT] === 40 && l === 3600 && t < 100);
+    if (wall) return walls && !(s[LIT] === 40 && l === gateColumn && t < 100);
     const [cx, cy] = [l + 100, t + 100];
     const bars = barsByLevel[Math.min(s[LEVEL], 10)];
     if (bars.some(([bl, bt, bw, bh]) => bt <= cy && cy <= bt + bh && bl <= cx && cx <= bl + bw)) return true;
@@ -50,12 +55,18 @@ window.startRandomPlay = function (seed, period, steerTicks, barsByLevel, keys) 
 
   // The heading a sensible player would choose now, or none.
   function steer(s) {
-    const [tl, tt] = s[LIT] === 40 ? [3600, s[LEFT] === 3600 ? -100 : 100] : [s[BONUS_LEFT], s[BONUS_TOP]];
+    const walls = s[TICKS] < steerTicks;
+    const [tl, tt] = !walls ? [[9000, -2000, s[LEFT], s[LEFT]][lastWall], [s[TOP], s[TOP], -2000, 9000][lastWall]]
+      : s[LIT] === 40 ? [gateColumn, s[LEFT] === gateColumn ? -100 : 100] : [s[BONUS_LEFT], s[BONUS_TOP]];
     let best = 0, bestDistance = Infinity;
     for (const heading of [8, 6, 4, 2]) {
       if (heading === back[s[DIR]]) continue;
       const [l, t] = [s[LEFT] + moves[heading][0], s[TOP] + moves[heading][1]];
-      if (deadly(s, l, t, heading)) continue;
+      if (deadly(s, l, t, heading, walls)) continue;
+      // Nor into a dead end, one step further.
+      const way = [8, 6, 4, 2].some((h) => h !== back[heading] &&
+        !deadly(s, l + moves[h][0], t + moves[h][1], h, walls));
+      if (!way && walls) continue;
       const distance = Math.abs(l - tl) + Math.abs(t - tt) + random() * 150;
       if (distance < bestDistance) [best, bestDistance] = [heading, distance];
     }
@@ -67,7 +78,7 @@ window.startRandomPlay = function (seed, period, steerTicks, barsByLevel, keys) 
     const count = 1 + Math.floor(random() * 3);
     for (let n = 0; n < count; ++n) {
       const s = now();
-      const heading = !over && n === 0 && s[TICKS] < steerTicks && random() < 0.9 ? steer(s) : 0;
+      const heading = !over && n === 0 && random() < 0.9 ? steer(s) : 0;
       const index = heading ? pick(keysFor(heading)) : Math.floor(random() * keys.length);
       const [key, code, modifiers] = keys[index];
       const before = test.keysSent.length;
@@ -76,7 +87,7 @@ window.startRandomPlay = function (seed, period, steerTicks, barsByLevel, keys) 
       play.presses.push([s[TICKS], before, test.keysSent.length, test.state(DIR), test.state(GATE), index, over]);
     }
     if (over) play.afterEnd += 1;
-    if (play.afterEnd < 5) setTimeout(burst, random() * 2 * period);
+    if (play.afterEnd < 5) setTimeout(burst, random() * period);
   }
 
   // "Vallider" shows the game window and loads the game in one handler; this

@@ -11,10 +11,11 @@ and nothing after the end. No error may reach the browser's console.
     /usr/bin/python3 tests/web/test_random_play.py SITE_FOLDER [TRACE_FOLDER]
 
 BRAMLO_RANDOM_SEED (default 1) picks the games; BRAMLO_RANDOM_TICKS (default
-5000) is how many ticks to play at least. A game found at fault is written
+4000) is how many ticks to play at least. A game found at fault is written
 to TRACE_FOLDER as random-play-<seed>.json, its seed in the message.
 """
 
+import collections
 import json
 import os
 import random
@@ -29,8 +30,8 @@ from browser import served  # noqa: E402
 from test_web import MOVES, STATE_NAMES, Page, WebTest, utf16_units  # noqa: E402
 
 SEED = int(os.environ.get("BRAMLO_RANDOM_SEED", "1"))
-TICKS = int(os.environ.get("BRAMLO_RANDOM_TICKS", "5000"))
-PERIODS = (5, 10, 15, 20)
+TICKS = int(os.environ.get("BRAMLO_RANDOM_TICKS", "4000"))
+PERIODS = (5, 5, 10, 20)
 NAMES = (None, None, "", "Ana", "Zoé", "  deux  mots ", "<b>&amp;</b>")   # None: the box is cancelled
 PLAYER = open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "random_play.js"), encoding="utf-8").read()
 
@@ -95,6 +96,7 @@ class Referee:
         self.presses = records["presses"]
         self.sent, self.key_ticks, self.final = records["sent"], records["keyTicks"], records["final"]
         self.eaten = self.levels = 0
+        self.lost_by = None               # what ended the game: a wall by its heading, a bar or the trail
         self.where = "the start"
 
     def expect(self, condition, what, *shown):
@@ -154,6 +156,7 @@ class Referee:
             # Segment i stands where the head stood i ticks ago in this level; Q1 and Q2 never hit.
             trail = not through and any(path[max(0, len(path) - i)] == (left, top) for i in range(3, prev["lit"] + 1))
             if (wall and not through) or bar or trail:
+                self.lost_by = "bar" if bar else "trail" if trail else "wall %d" % heading
                 self.expect(cur is self.states[-1], "the game went on after a hit")
                 self.expect(dict(cur, ticks=0) == dict(prev, ticks=0, left=left, top=top, dir=heading, gate=gate, ended=1, lit=0),
                             "not the state of a lost game")
@@ -206,16 +209,20 @@ class RandomPlayTest(WebTest):
     def test_long_random_play_keeps_the_rules(self):
         games = ticks = handed = eaten = levels = 0
         top_level = 1
+        lost_by = collections.Counter()
         while ticks < TICKS or games < 3:
-            referee = self.play_game(SEED * 1000 + games)
+            referee = self.play_game(SEED * 1000 + games, games % 4)
             games += 1
             ticks += len(referee.states) - 1
             handed += len(referee.sent)
             eaten += referee.eaten
             levels += referee.levels
             top_level = max(top_level, referee.states[-1]["level"])
+            lost_by[referee.lost_by] += 1
         print("\nrandom play, seed %d: %d games, %d ticks, %d units handed, %d bonuses eaten, %d level changes, "
-              "up to level %d" % (SEED, games, ticks, handed, eaten, levels, top_level), file=sys.stderr)
+              "up to level %d; lost by %s" % (SEED, games, ticks, handed, eaten, levels, top_level,
+                                              ", ".join("%s %d" % kv for kv in sorted(lost_by.items()))),
+              file=sys.stderr)
         self.assertGreater(eaten, 0, "the player never ate a bonus: the play is too poor to test the rules")
 
     def box_or_end(self):
@@ -231,12 +238,13 @@ class RandomPlayTest(WebTest):
         except UnexpectedAlertPresentException:
             return False
 
-    def play_game(self, seed):
+    def play_game(self, seed, last_wall):
+        """One game; once its ticks of steering are over, the player makes for the wall last_wall."""
         chance = random.Random(seed)
         period = chance.choice(PERIODS)
         page = Page(self.driver, "?test&seed=%d" % seed)
         self.driver.execute_script(PLAYER + "\nstartRandomPlay(...arguments);", seed, period,
-                                   chance.randrange(200, 1500), BARS_BY_LEVEL, KEYS)
+                                   chance.randrange(1500), last_wall, BARS_BY_LEVEL, KEYS)
         boxes = []
         while True:
             box = page.wait(self.box_or_end, "a box or the end of the game")
