@@ -60,7 +60,8 @@ KEYS = [
     ("8", "Numpad8", {}, "8"), ("ArrowLeft", "Numpad4", {}, "4"), ("Clear", "Numpad5", {}, "5"),
     ("_", "Digit8", {}, "8"), ("-", "Digit6", {}, "6"), ("'", "Digit4", {}, "4"), ("é", "Digit2", {}, "2"),
     ("(", "Digit5", {}, "5"),
-    ("7", "Digit7", {}, "7"), ("0", "Numpad0", {}, "0"), ("a", "KeyA", {}, "a"), ("Z", "KeyZ", {"shiftKey": True}, "Z"),
+    ("7", "Digit7", {}, "7"), ("0", "Numpad0", {}, "0"), ("a", "KeyA", {}, "a"),
+    ("Z", "KeyZ", {"shiftKey": True}, "Z"),
     (" ", "Space", {}, " "), ("Enter", "Enter", {}, "\r"), ("Escape", "Escape", {}, "\x1b"), ("😀", "KeyX", {}, "😀"),
     ("Shift", "ShiftLeft", {"shiftKey": True}, ""), ("8", "Digit8", {"ctrlKey": True}, ""), ("F5", "F5", {}, ""),
     ("Dead", "BracketLeft", {}, ""),
@@ -97,6 +98,7 @@ class Referee:
         self.sent, self.key_ticks, self.final = records["sent"], records["keyTicks"], records["final"]
         self.eaten = self.levels = 0
         self.lost_by = None               # what ended the game: a wall by its heading, a bar or the trail
+        self.expected_boxes = []
         self.where = "the start"
 
     def expect(self, condition, what, *shown):
@@ -132,7 +134,6 @@ class Referee:
             presses.setdefault(press[0], []).append(press)
         heading, gate = 6, 0
         path = [START]                     # the head's places since the level began, one per tick
-        self.expected_boxes = []
         for prev, cur in zip(self.states, self.states[1:]):
             # The keys between the ticks: the first one shuts the gate, and steers unless it turns straight back.
             for ticks, before, after, dir_after, gate_after, index, over in presses.get(prev["ticks"], []):
@@ -158,8 +159,8 @@ class Referee:
             if (wall and not through) or bar or trail:
                 self.lost_by = "bar" if bar else "trail" if trail else "wall %d" % heading
                 self.expect(cur is self.states[-1], "the game went on after a hit")
-                self.expect(dict(cur, ticks=0) == dict(prev, ticks=0, left=left, top=top, dir=heading, gate=gate, ended=1, lit=0),
-                            "not the state of a lost game")
+                lost = dict(prev, ticks=cur["ticks"], left=left, top=top, dir=heading, gate=gate, ended=1, lit=0)
+                self.expect(cur == lost, "not the state of a lost game")
                 self.expected_boxes += ["vous avez perdu", "Entrez votre nom", "votre score est de %d " % prev["total"]]
                 break
             self.expect((cur["ended"], cur["gate"]) == (0, OPEN), "the game ended, or the key gate is shut")
