@@ -7,9 +7,10 @@
 // then it takes the column beside the gate for the gate's.
 // Everything it records is read by the test once the game is over.
 // startRandomPlay(seed of the key stream, period, ticks of steering, the wall
-// to make for then (0 right, 1 left, 2 top, 3 bottom), the bars of each
-// level, the keys [key, code, modifiers, text handed]) starts it.
-window.startRandomPlay = function (seed, period, steerTicks, lastWall, barsByLevel, keys) {
+// to make for then (0 right, 1 left, 2 top, 3 bottom), the tick after which
+// it closes the game window (0: never), the bars of each level, the keys
+// [key, code, modifiers, text handed]) starts it.
+window.startRandomPlay = function (seed, period, steerTicks, lastWall, closeAt, barsByLevel, keys) {
   'use strict';
   const test = window.bramloTest;
   const now = () => Array.from({ length: 13 }, (_, i) => test.state(i));
@@ -29,6 +30,7 @@ window.startRandomPlay = function (seed, period, steerTicks, lastWall, barsByLev
     states: [],      // the state at the start, then after every tick
     presses: [],     // [ticks, units handed before, after, DIRECTION, TOUCHELIBRE, key index, game over]
     afterEnd: 0,     // bursts of keys pressed once the game was over
+    closed: false,   // the player closed the game window
   };
 
   const moves = { 8: [0, -100], 6: [100, 0], 4: [-100, 0], 2: [0, 100] };
@@ -96,7 +98,17 @@ window.startRandomPlay = function (seed, period, steerTicks, lastWall, barsByLev
   new MutationObserver((_, observer) => {
     observer.disconnect();
     play.states.push(now());
-    test.everyTick(() => { play.states.push(now()); return false; });
+    test.everyTick(() => {
+      play.states.push(now());
+      if (closeAt && play.states.length === closeAt + 1) {
+        setTimeout(() => {
+          if (test.state(ENDED) === 1) return;
+          play.closed = true;
+          document.getElementById('Form1Close').click();
+        }, random() * period);
+      }
+      return false;
+    });
     burst();
   }).observe(form, { attributes: true, attributeFilter: ['hidden'] });
 

@@ -1,7 +1,8 @@
 """A long random play of the web edition in headless Chromium: game after game
 at a short period, chance seeded, random keys pressed at random moments by a
 player inside the page (random_play.js, its key stream seeded too), every box
-answered, names typed or cancelled. The page records the game's state at the
+answered, names typed or cancelled, now and then the game window closed in
+play. The page records the game's state at the
 start and right after every tick; once a game is over the test replays the
 records against the rules: the key gate and the heading, the one step per
 tick, the walls, the bars, the trail and the gate, eating and scoring, the
@@ -96,8 +97,9 @@ class Referee:
         self.states = [dict(zip(STATE_NAMES, s)) for s in records["states"]]
         self.presses = records["presses"]
         self.sent, self.key_ticks, self.final = records["sent"], records["keyTicks"], records["final"]
+        self.closed = records["closed"]
         self.eaten = self.levels = 0
-        self.lost_by = None               # what ended the game: a wall by its heading, a bar or the trail
+        self.lost_by = "closed" if self.closed else None   # a wall by its heading, a bar or the trail
         self.expected_boxes = []
         self.where = "the start"
 
@@ -129,22 +131,13 @@ class Referee:
         first = dict(first, bonus_left=0, bonus_top=0)
         self.expect(first == dict(zip(STATE_NAMES, (0, *START, 6, 0, 0, 0, 0, 1, self.period, 0, 0, 0))),
                     "not the start state", first)
-        presses = {}
+        self.presses_at = {}
         for press in self.presses:
-            presses.setdefault(press[0], []).append(press)
-        heading, gate = 6, 0
+            self.presses_at.setdefault(press[0], []).append(press)
+        self.heading, self.gate = 6, 0
         path = [START]                     # the head's places since the level began, one per tick
         for prev, cur in zip(self.states, self.states[1:]):
-            # The keys between the ticks: the first one shuts the gate, and steers unless it turns straight back.
-            for ticks, before, after, dir_after, gate_after, index, over in presses.get(prev["ticks"], []):
-                self.where = "key %r after tick %d" % (KEYS[index][:3], ticks)
-                for unit in self.sent[before:after]:
-                    if gate:
-                        gate = 0
-                        if unit in STEERING and heading != STEERING[unit][1]:
-                            heading = STEERING[unit][0]
-                self.expect((dir_after, gate_after) == (heading, gate), "heading and gate", (dir_after, gate_after),
-                            "instead of", (heading, gate))
+            heading, gate = self.keys_after(prev["ticks"])
             self.where = "tick %d, from %s to %s" % (cur["ticks"], prev, cur)
             self.expect(cur["ticks"] == prev["ticks"] + 1, "a tick missed")
             self.expect((cur["period"], cur["dir"]) == (self.period, heading), "period or heading changed")
@@ -159,6 +152,7 @@ class Referee:
             if (wall and not through) or bar or trail:
                 self.lost_by = "bar" if bar else "trail" if trail else "wall %d" % heading
                 self.expect(cur is self.states[-1], "the game went on after a hit")
+                self.expect(not self.closed, "the game was closed after it was lost")
                 lost = dict(prev, ticks=cur["ticks"], left=left, top=top, dir=heading, gate=gate, ended=1, lit=0)
                 self.expect(cur == lost, "not the state of a lost game")
                 self.expected_boxes += ["vous avez perdu", "Entrez votre nom", "votre score est de %d " % prev["total"]]
@@ -194,10 +188,27 @@ class Referee:
                     self.expect(cur["bonus_top"] == prev["bonus_top"], "the bonus's Top changed as it went")
             else:
                 self.expect(free_cell(cur["level"], cur["bonus_left"], cur["bonus_top"]), "the bonus is off the cells")
-            gate = OPEN
+            self.gate = OPEN
+        last = self.states[-1]
+        heading, gate = self.keys_after(last["ticks"])
         self.where = "the end"
-        self.expect(self.states[-1]["ended"] == 1, "the page says the game is over, its state does not")
-        self.expect(self.final == list(self.states[-1].values()), "the state changed after the end", self.final)
+        self.expect(last["ended"] == 1 or self.closed, "the page says the game is over, its state does not")
+        self.expect(self.final == list(dict(last, dir=heading, gate=gate, ended=1).values()),
+                    "the state changed after the end", self.final)
+
+    def keys_after(self, tick):
+        """The heading and the key gate after the keys handed after this tick: the first
+        key shuts the gate, and steers unless it turns straight back."""
+        for ticks, before, after, dir_after, gate_after, index, _ in self.presses_at.get(tick, []):
+            self.where = "key %r after tick %d" % (KEYS[index][:3], ticks)
+            for unit in self.sent[before:after]:
+                if self.gate:
+                    self.gate = 0
+                    if unit in STEERING and self.heading != STEERING[unit][1]:
+                        self.heading = STEERING[unit][0]
+            self.expect((dir_after, gate_after) == (self.heading, self.gate), "heading and gate",
+                        (dir_after, gate_after), "instead of", (self.heading, self.gate))
+        return self.heading, self.gate
 
     def check_boxes(self):
         """The boxes in order; the name typed ends each score line."""
@@ -212,7 +223,7 @@ class RandomPlayTest(WebTest):
         top_level = 1
         lost_by = collections.Counter()
         while ticks < TICKS or games < 3:
-            referee = self.play_game(SEED * 1000 + games, games % 4)
+            referee = self.play_game(SEED * 1000 + games, games % 4, games % 5 == 0)
             games += 1
             ticks += len(referee.states) - 1
             handed += len(referee.sent)
@@ -239,13 +250,15 @@ class RandomPlayTest(WebTest):
         except UnexpectedAlertPresentException:
             return False
 
-    def play_game(self, seed, last_wall):
-        """One game; once its ticks of steering are over, the player makes for the wall last_wall."""
+    def play_game(self, seed, last_wall, close):
+        """One game; once its ticks of steering are over, the player makes for the wall last_wall.
+        With close, the player closes the game window after a few ticks, unless it lost before."""
         chance = random.Random(seed)
         period = chance.choice(PERIODS)
         page = Page(self.driver, "?test&seed=%d" % seed)
         self.driver.execute_script(PLAYER + "\nstartRandomPlay(...arguments);", seed, period,
-                                   chance.randrange(1500), last_wall, BARS_BY_LEVEL, KEYS)
+                                   chance.randrange(1500), last_wall, close and chance.randrange(1, 100),
+                                   BARS_BY_LEVEL, KEYS)
         boxes = []
         while True:
             box = page.wait(self.box_or_end, "a box or the end of the game")
@@ -263,7 +276,8 @@ class RandomPlayTest(WebTest):
                 box.accept()
             boxes.append((text, answer or ""))
         records = self.driver.execute_script("""
-            return {states: randomPlay.states, presses: randomPlay.presses, sent: bramloTest.keysSent,
+            return {states: randomPlay.states, presses: randomPlay.presses, closed: randomPlay.closed,
+                    sent: bramloTest.keysSent,
                     keyTicks: bramloTest.keyTicks, final: Array.from({length: 13}, (_, i) => bramloTest.state(i))};""")
         referee = Referee(seed, period, records, boxes)
         try:
