@@ -35,8 +35,8 @@ test_packages=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils imagemagic
 
 # What the web edition adds (web/serve, and ./test for its tests): Debian's
 # Emscripten, Node for its tools and the core's tests in WebAssembly, GoogleTest's
-# sources to build for it (libgtest-dev), and headless Chromium driven by Selenium.
-web_packages=(emscripten nodejs libgtest-dev chromium chromium-driver python3-selenium fonts-dejavu-core fonts-liberation2)
+# sources to build for it (googletest), and headless Chromium driven by Selenium.
+web_packages=(emscripten nodejs googletest chromium chromium-driver python3-selenium fonts-dejavu-core fonts-liberation2)
 
 # Configures a build folder (quick when it is already configured).
 configure() {
