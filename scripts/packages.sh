@@ -33,9 +33,10 @@ test_packages=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils imagemagic
                dbus at-spi2-core python3-pyatspi
                weston qt6-wayland)
 
-# What the web edition adds (web/serve, and ./test for the browser tests): Debian's
-# Emscripten, Node for its tools, and headless Chromium driven by Selenium.
-web_packages=(emscripten nodejs chromium chromium-driver python3-selenium fonts-dejavu-core fonts-liberation2)
+# What the web edition adds (web/serve, and ./test for its tests): Debian's
+# Emscripten, Node for its tools and the core's tests in WebAssembly, GoogleTest's
+# sources to build for it (googletest), and headless Chromium driven by Selenium.
+web_packages=(emscripten nodejs googletest chromium chromium-driver python3-selenium fonts-dejavu-core fonts-liberation2)
 
 # Configures a build folder (quick when it is already configured).
 configure() {
@@ -44,6 +45,16 @@ configure() {
     local generator=()
     [ -f "$dir/CMakeCache.txt" ] || generator=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo)
     cmake -S . -B "$dir" "${generator[@]}" "$@" >/dev/null
+}
+
+# Configures a build folder of the web edition with Emscripten's toolchain
+# (optimized for size unless a CMAKE_BUILD_TYPE is given).
+configure_web() {
+    local dir=$1
+    shift
+    local generator=()
+    [ -f "$dir/CMakeCache.txt" ] || generator=(-G Ninja)
+    emcmake cmake -S . -B "$dir" "${generator[@]}" "$@" >/dev/null
 }
 
 # What bench/run adds: Google Benchmark, callgrind, and an X server to play the whole program in.
