@@ -98,6 +98,26 @@ private:
     std::mt19937_64 rest_{20'190'101};
 };
 
+/// BRAMLO_FUZZ_TELL=1 says where a run ended, =2 where it stands after each action:
+/// what a seed does, before it goes in the corpus.
+int telling()
+{
+    static const int level = [] {
+        const char* tell = std::getenv("BRAMLO_FUZZ_TELL");
+        return tell ? std::atoi(tell) : 0;
+    }();
+    return level;
+}
+
+void tell(const Referee& referee, const game::Form1& form, Referee::Outcome outcome)
+{
+    if (telling())
+        std::fprintf(stderr, "%ld ticks, %ld keys, %ld bonuses, level %d, %s; head at %d, %d heading %d, gate %s\n",
+                     referee.ticks, referee.keys, referee.eaten, referee.level,
+                     outcome == Referee::Outcome::Lost ? "lost" : "going", form.tovrin.Left, form.tovrin.Top,
+                     form.DIRECTION, form.Line1.Visible ? "open" : "shut");
+}
+
 [[noreturn]] void broken(const Referee& referee)
 {
     std::fprintf(stderr, "tick %ld, key %ld, level %d: %s\n", referee.ticks, referee.keys, referee.level,
@@ -156,9 +176,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (int n = 16 * (a - 0xcf); n > 0 && going; --n)
                 going = tick();
         }
+        if (telling() > 1)
+            tell(referee, form, outcome);
     }
-    if (std::getenv("BRAMLO_FUZZ_TELL"))
-        std::fprintf(stderr, "%ld ticks, %ld keys, %ld bonuses, level %d, %s\n", referee.ticks, referee.keys,
-                     referee.eaten, referee.level, outcome == Referee::Outcome::Lost ? "lost" : "going");
+    tell(referee, form, outcome);
     return 0;
 }
