@@ -27,6 +27,7 @@
 #include "game/form1.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -118,6 +119,37 @@ void tell(const Referee& referee, const game::Form1& form, Referee::Outcome outc
                      form.DIRECTION, form.Line1.Visible ? "open" : "shut");
 }
 
+/// BRAMLO_FUZZ_TALLY=1 sums up, at the exit, what all the runs played.
+struct Tally {
+    long runs = 0, ticks = 0, keys = 0, bonuses = 0, lost = 0, names = 0;
+    std::array<long, 12> reaching{};   ///< runs by the highest level reached
+
+    static Tally& of()
+    {
+        static Tally tally;
+        return tally;
+    }
+    void add(const Referee& referee, const FuzzToolkit& toolkit, Referee::Outcome outcome)
+    {
+        if (runs++ == 0 && std::getenv("BRAMLO_FUZZ_TALLY"))
+            std::atexit([] { of().print(); });
+        ticks += referee.ticks;
+        keys += referee.keys;
+        bonuses += referee.eaten;
+        lost += outcome == Referee::Outcome::Lost ? 1 : 0;
+        names += static_cast<long>(toolkit.named.size());
+        ++reaching[static_cast<std::size_t>(std::clamp(referee.level, 1, 11))];
+    }
+    void print() const
+    {
+        std::fprintf(stderr, "%ld games, %ld ticks, %ld keys, %ld bonuses, %ld names, %ld lost; by the highest level:",
+                     runs, ticks, keys, bonuses, names, lost);
+        for (int level = 1; level <= 11; ++level)
+            std::fprintf(stderr, " %ld", reaching[static_cast<std::size_t>(level)]);
+        std::fprintf(stderr, "\n");
+    }
+};
+
 [[noreturn]] void broken(const Referee& referee)
 {
     std::fprintf(stderr, "tick %ld, key %ld, level %d: %s\n", referee.ticks, referee.keys, referee.level,
@@ -180,5 +212,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             tell(referee, form, outcome);
     }
     tell(referee, form, outcome);
+    Tally::of().add(referee, toolkit, outcome);
     return 0;
 }
