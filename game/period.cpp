@@ -34,11 +34,15 @@ struct Number {
     /// Roughly log10 of the magnitude; only its sign matters, past what a double holds.
     long long orderOfMagnitude() const
     {
+        // An exponent past 2^40 counts as 2^40: far past what a double holds, and far
+        // enough from the limits of long long that adding the digits cannot overflow.
+        constexpr long long far = 1LL << 40;
         long long e = 0;
         if (!exponent.empty()) {
             const char* first = exponent.data() + (exponent.front() == '+' ? 1 : 0);
-            if (std::from_chars(first, exponent.data() + exponent.size(), e).ec == std::errc::result_out_of_range)
-                e = exponent.front() == '-' ? -(1LL << 40) : (1LL << 40);
+            if (std::from_chars(first, exponent.data() + exponent.size(), e).ec == std::errc::result_out_of_range ||
+                e > far || e < -far)
+                e = exponent.front() == '-' ? -far : far;
         }
         const std::size_t significant = whole.find_first_not_of('0');
         if (significant != std::string::npos)
@@ -62,11 +66,9 @@ public:
         else
             accept('+');
         n.whole = digits();
-        if (const std::size_t mark = at_; accept('.') || accept(',')) {
+        // "7." is a number, and so is "7.e2": the separator needs no decimals after it.
+        if (accept('.') || accept(','))
             n.decimals = digits();
-            if (n.decimals.empty())
-                at_ = mark;
-        }
         if (n.whole.empty() && n.decimals.empty())
             return std::nullopt;
         if (const std::size_t mark = at_; accept('e') || accept('E')) {

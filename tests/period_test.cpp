@@ -35,6 +35,9 @@ TEST(Period, LeadingNumberRoundedAndClampedToWhatTheClockAccepts)
         {"-0.4", 0},
         {".6", 1},
         {"7.", 7},
+        {"7.e2", 700},
+        {"1,E+1x", 10},
+        {".e2", 0},
         {"1e2", 100},
         {"1E+2x", 100},
         {"2e", 2},
@@ -61,6 +64,10 @@ TEST(Period, LeadingNumberRoundedAndClampedToWhatTheClockAccepts)
         {".", 0},
         {"\xc2\xa0" "7", 0},                  // a no-break space is no blank
         {"1e2147483648", largest},            // an exponent beyond 32 bits
+        {"1e9223372036854775807", largest},   // the largest exponent of 64 bits, and one more digit
+        {"12e+9223372036854775807", largest},
+        {"0.1e-9223372036854775808", 0},
+        {"1e-9223372036854775808", 0},
         {std::string(32, '9') + "e-30", 100},
     };
     for (const PeriodCase& c : cases)

@@ -40,7 +40,8 @@ inline const std::vector<std::string>& names()
 
 /// The desktop of a random game: every box recorded, names answered from the list,
 /// chance from the game's seed, and every number drawn kept for the referee.
-class PlayToolkit final : public ui::Toolkit {
+/// A player of another kind (a fuzzer's bytes) answers the names and draws the chance itself.
+class PlayToolkit : public ui::Toolkit {
 public:
     explicit PlayToolkit(std::uint64_t seed) : chance_(seed), picker_(seed * 7919 + 1) {}
 
@@ -52,17 +53,23 @@ public:
     std::string InputBox(const std::string& prompt) override
     {
         boxes.push_back("input:" + prompt);
-        named.push_back(names()[picker_() % names().size()]);
+        named.push_back(answer());
         return named.back();
     }
     [[noreturn]] void End() override { throw ui::GameEnded{}; }
     double Rnd() override
     {
-        const double r = ui::unitInterval(chance_());
+        const double r = ui::unitInterval(chanceBits());
         draws.push_back(r);
         return r;
     }
     void Randomize() override {}
+
+protected:
+    /// The name typed in the name box ("" when cancelled).
+    virtual std::string answer() { return names()[picker_() % names().size()]; }
+    /// 64 random bits, of which Rnd() makes a number in [0, 1).
+    virtual std::uint64_t chanceBits() { return chance_(); }
 
 private:
     std::mt19937_64 chance_;
