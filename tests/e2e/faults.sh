@@ -42,10 +42,10 @@ look_at_head   # painted at its start
 focus "$game"
 xdotool key 8 4 2 6 5 a Escape Return space
 xdotool type 86428642
-# The keys are the game's before the close request that follows them, and the
-# head stays at its start whenever we look (1100, 3100 twips: its centre at (73, 207)).
+# No tick ever comes at a stopped clock: the head stays at its start (its
+# centre at 1100, 3100 twips, (73, 207)), however long after the keys we look.
 look_at_head
-cp "$frame" "$out/stopped-clock.png"
+import -silent -window "$game" "$out/stopped-clock.png"
 ((head_x >= 2 * 73 - 4 && head_x <= 2 * 73 + 4 && head_y >= 2 * 207 - 4 && head_y <= 2 * 207 + 4)) ||
     fail "keys typed at a stopped clock moved the head to $(where)"
 "$close_window" "$game"

@@ -210,23 +210,19 @@ screenshot()
     import -silent -window root "$shot"
 }
 
-# The head's colour, and where the last look at the game window put its picture.
-readonly head_colour='rgb(128,255,128)'
-frame=
-frame_count=0
-frames_dir=   # where the looks are kept; this test's scratch folder when empty
+# The head's colour.
+readonly head_colour=80ff80
 
-# Photographs the game window $game into the next picture of frames_dir (its
-# path in `frame`) and sets head_x and head_y to twice the centre of the head's
-# green in pixels, whole numbers whatever the size of its box.
+# Looks at the game window $game and sets head_x and head_y to twice the centre
+# of the head's green in pixels, whole numbers whatever the size of its box.
+# (A look is a millisecond's work for find_colour, so that a busy machine sees
+# the head step by step; screenshot keeps pictures for people.)
 look_at_head()
 {
     local box start=$SECONDS
+    [ -x "${BRAMLO_FIND_COLOUR:-}" ] || fail "BRAMLO_FIND_COLOUR names no program (CTest sets it to the build's find_colour)"
     while ((SECONDS - start < patience)); do
-        frame_count=$((frame_count + 1))
-        frame=$(printf '%s/%03d.png' "${frames_dir:-$e2e_tmp}" "$frame_count")
-        box=$(import -silent -window "$game" miff:- |
-            convert miff:- -write "png:$frame" -fill black +opaque "$head_colour" -format '%@' info: 2>/dev/null)
+        box=$("$BRAMLO_FIND_COLOUR" "$game" "$head_colour" 2>/dev/null) || box=
         if [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] && ((BASH_REMATCH[1] > 0 && BASH_REMATCH[2] > 0)); then
             head_x=$((2 * BASH_REMATCH[3] + BASH_REMATCH[1]))
             head_y=$((2 * BASH_REMATCH[4] + BASH_REMATCH[2]))
@@ -234,15 +230,17 @@ look_at_head()
         fi
         sleep 0.1   # not painted yet
     done
-    fail "no head in the game window (last look: $frame)"
+    fail "no head in the game window"
 }
 
-# Finds the bonus glyph in the last look, the head masked out, and sets
-# bonus_left and bonus_top to the corner of its cell in twips (the glyph is
-# centred in a 180-twip box there); -1 when no glyph shows beside the head.
+# Photographs the game window and finds the bonus glyph in it, the head (as
+# the last look saw it) masked out; sets bonus_left and bonus_top to the corner
+# of its cell in twips (the glyph is centred in a 180-twip box there), -1 when
+# no glyph shows beside the head.
 find_bonus()
 {
-    local hx=$((head_x / 2)) hy=$((head_y / 2)) box w h x y
+    local hx=$((head_x / 2)) hy=$((head_y / 2)) box w h x y frame="$e2e_tmp/bonus.png"
+    import -silent -window "$game" "$frame"
     # The inside of the field (100 to 7200 by 100 to 6200 twips), less its border.
     box=$(convert "$frame" -fill white -draw "rectangle $((hx - 10)),$((hy - 10)) $((hx + 10)),$((hy + 10))" \
         -crop 466x399+10+10 +repage -colorspace gray -threshold 50% -negate -format '%@' info: 2>/dev/null)
@@ -301,7 +299,7 @@ watch_head()
         elif ((made == 0 && backward >= step_at_least && ${forward#-} <= still_at_most)); then
             note "head at $(where), still heading $old"
         elif ((${dx#-} > still_at_most || ${dy#-} > still_at_most)); then
-            fail "heading $new, the head went from ($((px / 2)), $((py / 2))) to $(where) (look $frame)"
+            fail "heading $new, the head went from ($((px / 2)), $((py / 2))) to $(where)"
         else
             sleep 0.05   # no tick since the last look
         fi

@@ -3,8 +3,7 @@
 # key presses: type a period in the speed dialog, click "Vallider", watch the
 # head run right, steer it up, right, and up into the top wall,
 # answer the three end-of-game boxes, and see the program end by itself with
-# status 0. The screenshots stay in OUTPUT_FOLDER (frames/ holds every look at
-# the head).
+# status 0. The screenshots stay in OUTPUT_FOLDER.
 #
 # Usage: play.sh BRAMLO_BINARY OUTPUT_FOLDER
 
@@ -31,9 +30,6 @@ text_width()
 }
 
 start_x
-frames_dir="$out/frames"
-mkdir -p "$frames_dir"
-rm -f "$frames_dir"/*.png
 
 # The bonus in the field's far corner, away from the head's way.
 BRAMLO_TEST_DRAWS=$far_corner start_game "$bramlo"
