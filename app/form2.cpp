@@ -28,7 +28,7 @@ QLabel* makeLabel(QWidget* parent, const char* text, QRect geometry)
 }
 
 // The dialog's outer frame, in twips on the screen.
-constexpr ui::Rect frame{1800, 2040, 5430, 4020};
+constexpr game::Rect frame{1800, 2040, 5430, 4020};
 
 } // namespace
 

@@ -47,7 +47,7 @@ constexpr bool insideBar(int left, int top, int width, int height, double x, dou
 {
     return top <= y && y <= top + height && left <= x && x <= left + width;
 }
-constexpr bool insideBar(const ui::Rect& bar, double x, double y)
+constexpr bool insideBar(const Rect& bar, double x, double y)
 {
     return insideBar(bar.Left, bar.Top, bar.Width, bar.Height, x, y);
 }

@@ -3,7 +3,6 @@
 namespace game {
 namespace {
 
-using ui::Rgb;
 
 struct SegmentLook {
     int left, top;
@@ -45,7 +44,7 @@ constexpr Rgb black{0, 0, 0};
 constexpr Rgb scoreBack{128, 128, 128};
 constexpr Rgb scoreText{128, 255, 255};
 
-void setBox(ui::Rect& o, int left, int top, int width, int height)
+void setBox(Rect& o, int left, int top, int width, int height)
 {
     o.Left = left;
     o.Top = top;
@@ -53,9 +52,9 @@ void setBox(ui::Rect& o, int left, int top, int width, int height)
     o.Height = height;
 }
 
-ui::Label scoreLabel(int left, int top, int width, std::string caption, ui::Font font = {})
+Label scoreLabel(int left, int top, int width, std::string caption, Font font = {})
 {
-    ui::Label label;
+    Label label;
     setBox(label, left, top, width, 255);
     label.Caption = std::move(caption);
     label.back = scoreBack;
@@ -66,7 +65,7 @@ ui::Label scoreLabel(int left, int top, int width, std::string caption, ui::Font
 
 } // namespace
 
-Form1::Form1(ui::Toolkit& toolkit) : toolkit_(toolkit)
+Form1::Form1(Toolkit& toolkit) : toolkit_(toolkit)
 {
     setBox(*this, 1170, 1860, 7980, 7125);
 
@@ -74,13 +73,13 @@ Form1::Form1(ui::Toolkit& toolkit) : toolkit_(toolkit)
     carre.outline = black;
 
     setBox(tovrin, 1080, 1995, 195, 195);
-    tovrin.kind = ui::Shape::Kind::Circle;
+    tovrin.kind = Shape::Kind::Circle;
     tovrin.fill = Rgb{128, 255, 128};
     tovrin.outline = Rgb{64, 0, 64};
 
     setBox(bonus, 1440, 6480, 180, 195);
     bonus.Caption = "#";
-    bonus.align = ui::Label::Align::Center;
+    bonus.align = Label::Align::Center;
 
     Line1 = {5760, 5040, 5760, 5520, false, Rgb{192, 192, 192}};
 
@@ -115,14 +114,14 @@ void Form1::Form_Load()
     PLACEBONUS();
 }
 
-void Form1::INITIALISATION(std::int16_t& VIT, ui::Shape& CARRE, ui::Shape& tovrin, std::int16_t& DIRECTION,
+void Form1::INITIALISATION(std::int16_t& VIT, Shape& CARRE, Shape& tovrin, std::int16_t& DIRECTION,
                            std::int16_t& SCORE)
 {
     VIT = 100;
-    ui::PLACE(CARRE, 6100, 100, 100, 7100);
-    ui::PLACE(*this, 6800, 1500, 1500, 9000);
-    ui::PLACE(tovrin, 200, 1000, 3000, 200);
-    ui::PLACE(bonus, 180, 1, 6480, 180);
+    PLACE(CARRE, 6100, 100, 100, 7100);
+    PLACE(*this, 6800, 1500, 1500, 9000);
+    PLACE(tovrin, 200, 1000, 3000, 200);
+    PLACE(bonus, 180, 1, 6480, 180);
     placeStartGeometry();
     DIRECTION = headingRight;
     SCORE = 0;
@@ -138,10 +137,10 @@ void Form1::placeStartGeometry()
     Line1.X2 = 3800;
     Line1.Y2 = 100;
     for (int i = 1; i <= 40; ++i)
-        ui::PLACE(Q(i), 100, 1050, 3050, 100);
+        PLACE(Q(i), 100, 1050, 3050, 100);
     for (int i = 1; i <= 40; ++i)
         Q(i).Visible = false;
-    for (ui::Label* label : {&Label1, &lblscore, &Label2, &Lblscoretot})
+    for (Label* label : {&Label1, &lblscore, &Label2, &Lblscoretot})
         label->Left = 7300;
 }
 

@@ -68,7 +68,7 @@ void Form1::layOut(int level)
     const Layout& layout = layoutOf(level);
     for (int i = 1; i <= barCount; ++i) {
         const Bar& bar = layout[static_cast<std::size_t>(i - 1)];
-        ui::PLACE(obs(i), bar.height, bar.left, bar.top, bar.width);
+        PLACE(obs(i), bar.height, bar.left, bar.top, bar.width);
     }
     // Level 1's own caption is in lower case; the next levels write "Bramlo niveau N".
     if (level == 1)

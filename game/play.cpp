@@ -9,7 +9,7 @@ namespace {
 constexpr std::int16_t key8 = '8', key6 = '6', key4 = '4', key5 = '5', key2 = '2';
 
 // A heading of 0 leaves the object where it is: a segment that has not started to follow yet.
-void step(ui::Rect& object, std::int16_t heading, std::int16_t VIT)
+void step(Rect& object, std::int16_t heading, std::int16_t VIT)
 {
     const Offset move = stepOf(heading, VIT);
     object.Left += move.dx;

@@ -72,7 +72,7 @@ void Form1::CONTACT(std::int16_t& DIRECTION, Directions& dir, Variant& /*VIE*/, 
     {
         const double L = tovrin.Left, T = tovrin.Top, W = tovrin.Width, H = tovrin.Height;
         for (int i = 3; i <= 40; ++i) {
-            const ui::Shape& segment = Q(i);
+            const Shape& segment = Q(i);
             if (!segment.Visible)
                 continue;
             const double sx = segment.Left + segment.Width / 2.0;
@@ -97,7 +97,7 @@ void Form1::askNameAndShowScore(std::int16_t total)
     toolkit_.MsgBox("votre score est de " + std::to_string(total) + " " + name);
 }
 
-void Form1::MANGER(ui::Label& BONUS, ui::Shape& tovrin, std::int16_t& SCORE, std::int16_t& NIVEAU)
+void Form1::MANGER(Label& BONUS, Shape& tovrin, std::int16_t& SCORE, std::int16_t& NIVEAU)
 {
     if (BONUS.Top != tovrin.Top || BONUS.Left != tovrin.Left)
         return;
@@ -140,9 +140,9 @@ void Form1::NIVEAUSUIVANT(Directions& dir)
     Caption = "Bramlo niveau " + std::to_string(NIVEAU);
     VIT = 100;
     Line1.Visible = false;
-    ui::PLACE(carre, 6100, 100, 100, 7100);
-    ui::PLACE(*this, 6800, 1500, 1500, 9000);
-    ui::PLACE(tovrin, 200, 1000, 3000, 200);
+    PLACE(carre, 6100, 100, 100, 7100);
+    PLACE(*this, 6800, 1500, 1500, 9000);
+    PLACE(tovrin, 200, 1000, 3000, 200);
     placeStartGeometry();
     SCORE = 0;
     lblscore.Caption = "0";

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace ui {
+namespace game {
 
 /// A colour, each component 0..255.
 struct Rgb {
@@ -110,4 +110,4 @@ inline void PLACE(Rect& O, int H, int L, int T, int W)
     O.Width = W;
 }
 
-} // namespace ui
+} // namespace game

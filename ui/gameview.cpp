@@ -71,7 +71,7 @@ void GameView::run(Handler&& handler)
         const QScopedValueRollback<bool> running(busy_, true);
         try {
             handler();
-        } catch (const GameEnded&) {
+        } catch (const game::GameEnded&) {
             ended_ = true;
         }
     }
@@ -91,8 +91,8 @@ void GameView::sync()
         setWindowTitle(QString::fromStdString(appliedCaption_));
     }
     applyAccessibleName();
-    const Rect& frame = form_;
-    if (!samePlace(frame, appliedFrame_))
+    const game::Rect& frame = form_;
+    if (!game::samePlace(frame, appliedFrame_))
         applyFrame();
     if (form_.Timer1.Interval != appliedInterval_) {
         appliedInterval_ = form_.Timer1.Interval;

@@ -54,7 +54,7 @@ private:
     bool ended_ = false;
     bool closed_ = false;  ///< the player closed the window: the program is ending
     int appliedInterval_ = -1;
-    Rect appliedFrame_{-1, -1, -1, -1};
+    game::Rect appliedFrame_{-1, -1, -1, -1};
     std::string appliedCaption_;
     std::string appliedAccessibleName_;
     ShownObjects shown_;   ///< the objects as the last repaint asked for them

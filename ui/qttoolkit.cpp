@@ -100,17 +100,17 @@ std::string QtToolkit::InputBox(const std::string& prompt)
 
 void QtToolkit::End()
 {
-    throw GameEnded{};
+    throw game::GameEnded{};
 }
 
 double QtToolkit::Rnd()
 {
-    return unitInterval(random_());
+    return game::unitInterval(random_());
 }
 
 void QtToolkit::Randomize()
 {
-    random_.seed(seedFromClock());
+    random_.seed(game::seedFromClock());
 }
 
 } // namespace ui

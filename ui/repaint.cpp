@@ -8,12 +8,12 @@ namespace ui {
 namespace {
 
 /// Where an object stands, in the game's own numbers.
-std::array<int, 4> geometryOf(const Rect& object) { return {object.Left, object.Top, object.Width, object.Height}; }
-std::array<int, 4> geometryOf(const Line& line) { return {line.X1, line.Y1, line.X2, line.Y2}; }
+std::array<int, 4> geometryOf(const game::Rect& object) { return {object.Left, object.Top, object.Width, object.Height}; }
+std::array<int, 4> geometryOf(const game::Line& line) { return {line.X1, line.Y1, line.X2, line.Y2}; }
 
-const std::string* captionOf(const Label& label) { return &label.Caption; }
-const std::string* captionOf(const Rect&) { return nullptr; }
-const std::string* captionOf(const Line&) { return nullptr; }
+const std::string* captionOf(const game::Label& label) { return &label.Caption; }
+const std::string* captionOf(const game::Rect&) { return nullptr; }
+const std::string* captionOf(const game::Line&) { return nullptr; }
 
 } // namespace
 

@@ -25,7 +25,7 @@ struct WindowPlacement {
 };
 
 /// The placement of a window whose outer frame is given in twips, once the decoration is known.
-inline WindowPlacement placementFor(const Rect& frame, FrameMargins margins)
+inline WindowPlacement placementFor(const game::Rect& frame, FrameMargins margins)
 {
     const auto px = [](int twips) { return static_cast<int>(std::lround(toPixels(twips))); };
     WindowPlacement p;

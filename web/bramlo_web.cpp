@@ -68,11 +68,11 @@ std::string taken(char* text)
 
 /// The desktop services on the browser: its own modal alert() and prompt(),
 /// which hold the page's event loop (no tick, no key) until they are answered.
-class WebToolkit final : public ui::Toolkit {
+class WebToolkit final : public game::Toolkit {
 public:
     void MsgBox(const std::string& text) override { jsAlert(text.c_str()); }
     std::string InputBox(const std::string& prompt) override { return taken(jsPrompt(prompt.c_str())); }
-    [[noreturn]] void End() override { throw ui::GameEnded{}; }
+    [[noreturn]] void End() override { throw game::GameEnded{}; }
 
     double Rnd() override
     {
@@ -81,14 +81,14 @@ public:
             draws_.pop_front();
             return r;
         }
-        return ui::unitInterval(random_());
+        return game::unitInterval(random_());
     }
 
     void Randomize() override
     {
         if (fixedSeed_)
             return;
-        random_.seed(ui::seedFromClock());
+        random_.seed(game::seedFromClock());
     }
 
     /// Test hook: the same seed replays the same bonuses (Randomize then keeps it).
@@ -108,17 +108,17 @@ private:
 
 constexpr int noColour = -1;
 
-int packed(const std::optional<ui::Rgb>& colour)
+int packed(const std::optional<game::Rgb>& colour)
 {
     return colour ? (colour->r << 16) | (colour->g << 8) | colour->b : noColour;
 }
 
 /// The CSS font of a label: its families in order of preference, then a generic
 /// family; a label that asks for no font takes the window's.
-std::string cssFont(const ui::Font& asked)
+std::string cssFont(const game::Font& asked)
 {
-    const ui::Font window = ui::defaultWindowFont();
-    const ui::Font& font = asked.families.empty() ? window : asked;
+    const game::Font window = game::defaultWindowFont();
+    const game::Font& font = asked.families.empty() ? window : asked;
     std::string families;
     for (const std::string& family : font.families)
         families += (families.empty() ? "\"" : ", \"") + family + "\"";
@@ -179,12 +179,12 @@ public:
             if (!object.Visible)
                 return;
             using T = std::decay_t<decltype(object)>;
-            if constexpr (std::is_same_v<T, ui::Shape>) {
-                jsShape(object.kind == ui::Shape::Kind::Circle, object.Left, object.Top, object.Width, object.Height,
-                        packed(object.fill), packed(object.outline.value_or(ui::Rgb{0, 0, 0})));
-            } else if constexpr (std::is_same_v<T, ui::Label>) {
+            if constexpr (std::is_same_v<T, game::Shape>) {
+                jsShape(object.kind == game::Shape::Kind::Circle, object.Left, object.Top, object.Width, object.Height,
+                        packed(object.fill), packed(object.outline.value_or(game::Rgb{0, 0, 0})));
+            } else if constexpr (std::is_same_v<T, game::Label>) {
                 jsLabel(object.Left, object.Top, object.Width, object.Height, packed(object.back), packed(object.fore),
-                        cssFont(object.font).c_str(), object.align == ui::Label::Align::Center,
+                        cssFont(object.font).c_str(), object.align == game::Label::Align::Center,
                         object.Caption.c_str());
             } else {
                 jsLine(object.X1, object.Y1, object.X2, object.Y2, packed(object.colour));
@@ -204,7 +204,7 @@ private:
         busy_ = true;
         try {
             handler();
-        } catch (const ui::GameEnded&) {
+        } catch (const game::GameEnded&) {
             ended_ = true;
         }
         busy_ = false;
@@ -226,8 +226,8 @@ private:
             accessibleName_ = name;
             jsCaption(caption_.c_str(), accessibleName_.c_str());
         }
-        const ui::Rect& frame = form_;
-        if (!ui::samePlace(frame, frame_)) {
+        const game::Rect& frame = form_;
+        if (!game::samePlace(frame, frame_)) {
             frame_ = frame;
             jsFrame(frame.Left, frame.Top, frame.Width, frame.Height);
         }
@@ -242,7 +242,7 @@ private:
     bool busy_ = false, ended_ = false;
     int ticks_ = 0;
     std::string caption_, accessibleName_;
-    ui::Rect frame_{-1, -1, -1, -1, false};
+    game::Rect frame_{-1, -1, -1, -1, false};
     int period_ = -1;
 };
 
