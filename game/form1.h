@@ -13,6 +13,9 @@
 
 namespace game {
 
+/// The trail's segments Q1..Q40, and as many headings in the direction history.
+constexpr int segmentCount = 40;
+
 /// The direction history: 40 heading codes, indexed 1..40 as the game counts them.
 /// Entry i is the heading with which trail segment i moves at the next tick.
 struct Directions {
