@@ -1,6 +1,5 @@
 #include "app/form2.h"
 
-#include "game/period.h"
 #include "ui/gameview.h"
 #include "ui/painting.h"
 #include "ui/window_frame.h"
@@ -80,10 +79,7 @@ void Form2::keyPressEvent(QKeyEvent* event)
 
 void Form2::Command1_Click()
 {
-    const int period = game::readPeriod(Text1->text().toStdString());
-    ui::GameView& game = reachGame_();
-    game.form().Timer1.Interval = period;
-    game.sync();
+    reachGame_().host().vallider(Text1->text().toStdString());
     close();
 }
 

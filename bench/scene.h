@@ -2,7 +2,7 @@
 // The scene every benchmark plays: a game on a fixed seed whose head runs round
 // a loop clear of every bar, steered by the same key presses a player types.
 
-#include "game/form1.h"
+#include "game/host.h"
 #include "game/toolkit.h"
 
 #include <cstdint>
@@ -58,7 +58,8 @@ inline std::int16_t loopKey(const game::Form1& form)
 /// A loaded game brought to a level, its head on the loop.
 struct LoopingGame {
     BenchToolkit toolkit;
-    game::Form1 form{toolkit};
+    game::Host host{toolkit};   ///< shows nothing until a screen is set
+    game::Form1& form = host.form();
     long long ticks = 0;   ///< ticks since the level started
 
     /// Loads the game and, past level 1, moves to `level` the way the gate does.

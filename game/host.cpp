@@ -26,9 +26,35 @@ private:
     bool& flag_;
 };
 
+/// The screen of a host that has none yet: shows nothing.
+class NoScreen final : public Screen {
+public:
+    void open() override {}
+    void caption(const std::string&) override {}
+    void spokenName(const std::string&) override {}
+    void frame(const Rect&) override {}
+    void period(int) override {}
+    void objects(const std::vector<ObjectChange>&) override {}
+    void gameEnded() override {}
+};
+
+NoScreen noScreen;
+
 } // namespace
 
-Host::Host(Toolkit& toolkit, Screen& screen) : form_(toolkit), screen_(screen) {}
+Host::Host(Toolkit& toolkit) : Host(toolkit, noScreen) {}
+
+Host::Host(Toolkit& toolkit, Screen& screen) : form_(toolkit), screen_(&screen) {}
+
+void Host::setScreen(Screen& screen)
+{
+    screen_ = &screen;
+    caption_.reset();
+    spokenName_.reset();
+    frame_.reset();
+    period_.reset();
+    shown_.clear();
+}
 
 void Host::vallider(std::string_view speedText)
 {
@@ -39,7 +65,7 @@ void Host::vallider(std::string_view speedText)
     // Reaching the clock brings the game window into being and runs its Load event,
     // whose first step shows the window as it was created.
     showChanges();
-    screen_.open();
+    screen_->open();
     run([this] { form_.Form_Load(); });
     form_.Timer1.Interval = period;
     showChanges();
@@ -51,6 +77,13 @@ void Host::tick()
         ++ticks_;
         form_.Timer1_Timer();
     });
+}
+
+bool Host::key(const Key& key)
+{
+    const std::u16string units = gameCharacters(key);
+    type(units);
+    return !units.empty();
 }
 
 void Host::type(std::u16string_view units)
@@ -81,7 +114,7 @@ void Host::run(Handler&& handler)
         ended_ = true;
     }
     if (ended_) {
-        screen_.ended();
+        screen_->gameEnded();
         return;
     }
     showChanges();
@@ -93,20 +126,20 @@ void Host::showChanges()
         return;   // the window is gone
     if (caption_ != form_.Caption) {
         caption_ = form_.Caption;
-        screen_.caption(*caption_);
+        screen_->caption(*caption_);
     }
     if (const std::string name = form_.spokenName(); spokenName_ != name) {
         spokenName_ = name;
-        screen_.spokenName(name);
+        screen_->spokenName(name);
     }
     if (const Rect& frame = form_; !frame_ || !samePlace(*frame_, frame)) {
         frame_ = frame;
-        screen_.frame(frame);
+        screen_->frame(frame);
     }
     // 0 or less stops the clock: a clock at period 0 would spin, a negative one never ticks.
     if (const int period = std::max(0, form_.Timer1.Interval); period_ != period) {
         period_ = period;
-        screen_.period(period);
+        screen_->period(period);
     }
 
     std::vector<ObjectChange> changes;
@@ -136,7 +169,7 @@ void Host::showChanges()
         ++index;
     });
     if (!changes.empty())
-        screen_.objects(changes);
+        screen_->objects(changes);
 }
 
 } // namespace game

@@ -6,6 +6,7 @@
 // Screen plus a Toolkit: it draws what it is told and forwards ticks, keys and closes.
 
 #include "game/form1.h"
+#include "game/keys.h"
 #include "game/toolkit.h"
 
 #include <array>
@@ -52,16 +53,21 @@ public:
     /// The objects that appeared, moved, changed or went, lowest of the stack first; never empty.
     virtual void objects(const std::vector<ObjectChange>& changes) = 0;
     /// The game is over, after its last box: stop the clock and take the window away.
-    virtual void ended() = 0;
+    virtual void gameEnded() = 0;
 };
 
 /// Owns the game window Form1 and plays it on a toolkit, shown on a screen.
 class Host {
 public:
     /// The game window at its initial values; nothing is shown until vallider().
+    explicit Host(Toolkit& toolkit);
     Host(Toolkit& toolkit, Screen& screen);
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
+
+    /// The screen told from now on, and told everything at the next showChanges();
+    /// until a screen is set the host shows nothing.
+    void setScreen(Screen& screen);
 
     Form1& form() { return form_; }
     const Form1& form() const { return form_; }
@@ -71,6 +77,10 @@ public:
     void vallider(std::string_view speedText);
     /// One tick of the game clock.
     void tick();
+    /// A key pressed in the game window: the characters that the key table gives
+    /// for it, one KeyPress each. False when it is no key of the game, which the
+    /// screen then leaves to the desktop or the browser (their shortcuts).
+    bool key(const Key& key);
     /// Characters typed in the game window, one KeyPress each (UTF-16 units).
     void type(std::u16string_view units);
     /// The player closed the game window: nothing of the game runs again.
@@ -98,7 +108,7 @@ private:
     };
 
     Form1 form_;
-    Screen& screen_;
+    Screen* screen_;
     bool opened_ = false;   ///< "Vallider" has brought the game window into being
     bool busy_ = false;     ///< a handler is running, its boxes included
     bool ended_ = false;

@@ -48,7 +48,7 @@ public:
             line += " " + nameOf(change.kind) + ":" + std::to_string(change.index);
         calls.push_back(line);
     }
-    void ended() override { calls.push_back("ended"); }
+    void gameEnded() override { calls.push_back("ended"); }
 
     /// The calls since the last take.
     std::vector<std::string> take() { return std::exchange(calls, {}); }

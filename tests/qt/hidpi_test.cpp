@@ -51,7 +51,7 @@ struct Scene : testing_support::ScriptedGame {
             form.Q(i).Visible = true;
         form.NIVEAU10();
         form.Line1.Visible = true;
-        view.sync();
+        host.showChanges();
     }
 };
 
