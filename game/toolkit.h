@@ -17,6 +17,10 @@ struct Rgb {
     friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
+/// Twips to a logical (CSS) pixel: 1440 to the inch at 96 pixels to the inch;
+/// the device pixel ratio does the rest. Every edition draws at this scale.
+constexpr int twipsPerPixel = 15;
+
 /// Anything placed in twips: shapes, labels, and a window's outer frame on the screen.
 struct Rect {
     int Left = 0, Top = 0, Width = 0, Height = 0;

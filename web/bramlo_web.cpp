@@ -4,6 +4,7 @@
 // this file changed.
 
 #include "game/host.h"
+#include "web/css.h"
 
 #include <emscripten.h>
 
@@ -115,21 +116,6 @@ int packed(const std::optional<game::Rgb>& colour)
     return colour ? (colour->r << 16) | (colour->g << 8) | colour->b : noColour;
 }
 
-/// The CSS font of a label: its families in order of preference, then a generic
-/// family; a label that asks for no font takes the window's.
-std::string cssFont(const game::Font& asked)
-{
-    const game::Font window = game::defaultWindowFont();
-    const game::Font& font = asked.families.empty() ? window : asked;
-    std::string families;
-    for (const std::string& family : font.families)
-        families += (families.empty() ? "\"" : ", \"") + family + "\"";
-    families += font.monospace ? ", monospace" : ", sans-serif";
-    char size[32];
-    std::snprintf(size, sizeof size, "%gpt ", asked.pointSize > 0 ? asked.pointSize : window.pointSize);
-    return size + families;
-}
-
 /// The game window on the page: the host's screen, drawn by the page.
 class WebScreen final : public game::Screen {
 public:
@@ -234,6 +220,12 @@ EMSCRIPTEN_KEEPALIVE int bramlo_key(int length, int unit0, int unit1, int place,
     web::lastTyped = game::gameCharacters(key);
     theGame->host.key(key);
     return static_cast<int>(web::lastTyped.size());
+}
+
+/// Twips to a CSS pixel, the game's one scale.
+EMSCRIPTEN_KEEPALIVE int bramlo_twips_per_pixel()
+{
+    return game::twipsPerPixel;
 }
 
 EMSCRIPTEN_KEEPALIVE void bramlo_close()

@@ -4,7 +4,7 @@
 (() => {
   'use strict';
 
-  const twipsPerPixel = 15;        // 1440 twips to the inch at 96 CSS pixels to the inch
+  let twipsPerPixel = 0;           // the game's scale, read from the module when it has loaded
   const windowColour = 'rgb(239, 239, 239)';
   const windowText = 'rgb(0, 0, 0)';
 
@@ -327,6 +327,7 @@
   // ---- Start -------------------------------------------------------------
   const loading = createBramlo({ page }).then((module) => {
     game = module;
+    twipsPerPixel = game._bramlo_twips_per_pixel();
     if (testing) {
       if (params.has('seed')) game._bramlo_test_seed(Number(params.get('seed')));
       for (const r of (params.get('draws') || '').split(',').filter(Boolean)) game._bramlo_test_draw(Number(r));
