@@ -16,10 +16,10 @@ namespace game {
 /// The trail's segments Q1..Q40, and as many headings in the direction history.
 constexpr int segmentCount = 40;
 
-/// The direction history: 40 heading codes, indexed 1..40 as the game counts them.
+/// The direction history: a heading code for each segment, indexed 1..40 as the game counts them.
 /// Entry i is the heading with which trail segment i moves at the next tick.
 struct Directions {
-    std::array<std::int16_t, 40> codes{};
+    std::array<std::int16_t, segmentCount> codes{};
     std::int16_t& operator[](int i) { return codes.at(static_cast<std::size_t>(i - 1)); }
     std::int16_t operator[](int i) const { return codes.at(static_cast<std::size_t>(i - 1)); }
 };
@@ -67,7 +67,9 @@ public:
     /// One tick of the game clock.
     void Timer1_Timer();
 
-    // Procedures; every argument is passed by reference.
+    // Procedures; every argument is passed by reference. The arguments bear the
+    // game's names here; the definitions name them apart from the members that
+    // the callers pass, so that no body hides a member behind an argument.
     void INITIALISATION(std::int16_t& VIT, Shape& CARRE, Shape& tovrin, std::int16_t& DIRECTION,
                         std::int16_t& SCORE);
     void MANGER(Label& BONUS, Shape& tovrin, std::int16_t& SCORE, std::int16_t& NIVEAU);
@@ -105,10 +107,10 @@ public:
         visit(bonus);
         visit(Label1);
         visit(lblscore);
-        for (int i = 1; i <= 40; ++i)
+        for (int i = 1; i <= segmentCount; ++i)
             visit(Q(i));
         visit(Line1);
-        for (int i = 1; i <= 16; ++i)
+        for (int i = 1; i <= barCount; ++i)
             visit(obs(i));
         visit(Label2);
         visit(Lblscoretot);
@@ -121,8 +123,8 @@ private:
     void askNameAndShowScore(std::int16_t total);
 
     Toolkit& toolkit_;
-    std::array<Shape, 40> Q_{};
-    std::array<Shape, 16> obs_{};
+    std::array<Shape, segmentCount> Q_{};
+    std::array<Shape, barCount> obs_{};
 };
 
 } // namespace game
