@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 
 namespace {
@@ -102,18 +101,12 @@ const Case cases[] = {
     {"F1", u"", Place::Unknown, 0, none, u""},
 };
 
-class KeyTable : public ::testing::TestWithParam<Case> {};
-
-TEST_P(KeyTable, HandsTheGame)
+TEST(Keys, EachKeyHandsTheGameWhatTheTableSays)
 {
-    EXPECT_EQ(game::gameCharacters(keyOf(GetParam())), GetParam().gives);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(game::gameCharacters(keyOf(c)), c.gives);
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Keys, KeyTable, ::testing::ValuesIn(cases), [](const auto& info) {
-    std::string name;
-    for (const char* c = info.param.what; *c; ++c)
-        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-    return name;
-});
 
 } // namespace
