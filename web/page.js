@@ -278,6 +278,8 @@
     speedText() { return $('Text1').value; },
     showGame() {
       $('Form1').hidden = false;
+      fitCanvas();                 // the canvas takes the size of the window now shown
+      paintWhole();
       document.addEventListener('keydown', onKey);
     },
     caption(caption) {
