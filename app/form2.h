@@ -21,7 +21,7 @@ namespace app {
 class Form2 : public QDialog {
     Q_OBJECT
 public:
-    /// Brings the game window into being on first call (running its Load event) and returns it.
+    /// Brings the game window into being on first call, not yet loaded, and returns it.
     using ReachGame = std::function<ui::GameView&()>;
 
     explicit Form2(ReachGame reachGame, QWidget* parent = nullptr);
@@ -34,7 +34,7 @@ public:
     QLabel* Label5;
     QLabel* Label6;
 
-    /// "Vallider": read the period, start the game window, give its clock the period, close.
+    /// "Vallider": the game's host reads the period, loads the game window and sets its clock; then the dialog closes.
     void Command1_Click();
 
 protected:

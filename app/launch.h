@@ -12,7 +12,7 @@
 namespace app {
 
 struct Launch {
-    /// Called once with the new game, before its Load event (the program ties the end of the game to its own end).
+    /// Called once with the new game, before "Vallider" loads it (the program ties the end of the game to its own end).
     explicit Launch(std::function<void(Session&)> created = {}) : created_(std::move(created))
     {
         speed = new Form2([this]() -> ui::GameView& {
@@ -20,7 +20,6 @@ struct Launch {
                 session = std::make_unique<Session>();
                 if (created_)
                     created_(*session);
-                session->view.load();
             }
             return session->view;
         });

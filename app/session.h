@@ -1,7 +1,8 @@
 #pragma once
-// One run of the game on the desktop: its services, its window model and the window.
+// One run of the game on the desktop: its services, the game's host with its
+// window model, and the window that shows it.
 
-#include "game/form1.h"
+#include "game/host.h"
 #include "ui/gameview.h"
 #include "ui/qttoolkit.h"
 
@@ -10,8 +11,9 @@ namespace app {
 struct Session {
     Session() { toolkit.setDialogParent(&view); }
     ui::QtToolkit toolkit;
-    game::Form1 Form1{toolkit};
-    ui::GameView view{Form1};
+    game::Host host{toolkit};
+    game::Form1& Form1 = host.form();
+    ui::GameView view{host};
 };
 
 } // namespace app

@@ -150,16 +150,16 @@ int main(int argc, char* argv[])
 
     if (game) {
         bench::BenchToolkit toolkit;
-        game::Form1 form(toolkit);
-        ui::GameView view(form);
+        game::Host host(toolkit);
+        game::Form1& form = host.form();
+        ui::GameView view(host);
         TickWatch watch(view, period);
-        form.Timer1.Interval = 0;
-        view.load();
+        host.vallider("0");
         QTimer::singleShot(settle, [&] {
             application.installEventFilter(&watch);
             form.Timer1.Interval = period;   // as "Vallider" sets it
             cpuFrom = cpuSeconds();
-            view.sync();
+            host.showChanges();
             QTimer::singleShot(stretch, [&] {
                 if (toolkit.boxes > 0 || view.hasEnded())
                     std::fprintf(stderr, "clock_bench: the head hit something\n");

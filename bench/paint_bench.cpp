@@ -4,7 +4,6 @@
 #include "scene.h"
 #include "stats.h"
 #include "ui/gameview.h"
-#include "ui/repaint.h"
 
 #include <QApplication>
 #include <QImage>
@@ -16,19 +15,17 @@ namespace {
 /// The game window at level 10 with the whole trail lit: every object drawn.
 struct PaintedGame {
     bench::LoopingGame game{10};
-    ui::GameView view{game.form};
-    ui::ShownObjects shown;   ///< as the window keeps it, to find what a tick changed
+    ui::GameView view{game.host};
     QImage image;
 
     explicit PaintedGame(qreal ratio)
     {
         game.lightWholeTrail();
         game.form.Timer1.Interval = 0;   // no clock: the benchmark ticks
-        view.sync();                     // the window's size, from the game's frame
+        game.host.showChanges();         // the window's size, from the game's frame
         image = QImage(view.size() * ratio, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(ratio);
         view.render(&image);
-        shown.takeChanges(game.form);
     }
 };
 
@@ -48,7 +45,8 @@ void tickAndRepaint(benchmark::State& state)
     double area = 0;
     for (auto _ : state) {
         painted.game.tick();
-        const QRegion changes = painted.shown.takeChanges(painted.game.form).value_or(QRegion());
+        painted.game.host.showChanges();
+        const QRegion changes = painted.view.lastRepaint();
         painted.view.render(&painted.image, changes.boundingRect().topLeft(), changes);
         benchmark::ClobberMemory();
         for (const QRect& rect : changes)

@@ -2,7 +2,7 @@
 // The scene every benchmark plays: a game on a fixed seed whose head runs round
 // a loop clear of every bar, steered by the same key presses a player types.
 
-#include "game/form1.h"
+#include "game/host.h"
 #include "game/toolkit.h"
 
 #include <cstdint>
@@ -12,7 +12,7 @@ namespace bench {
 
 /// The desktop services for a benchmark: chance as the game has it (53 bits of a
 /// 64-bit Mersenne twister, here on a fixed seed), silent boxes, and a count of draws.
-class BenchToolkit final : public ui::Toolkit {
+class BenchToolkit final : public game::Toolkit {
 public:
     long long draws = 0;   ///< calls of Rnd()
     int boxes = 0;         ///< boxes the game opened: in play, one means the head hit something
@@ -23,11 +23,11 @@ public:
         ++boxes;
         return {};
     }
-    [[noreturn]] void End() override { throw ui::GameEnded{}; }
+    [[noreturn]] void End() override { throw game::GameEnded{}; }
     double Rnd() override
     {
         ++draws;
-        return ui::unitInterval(random_());
+        return game::unitInterval(random_());
     }
     void Randomize() override {}
 
@@ -45,7 +45,7 @@ constexpr int loopLength = 44;
 /// tick never lets it stray.
 inline std::int16_t loopKey(const game::Form1& form)
 {
-    const ui::Shape& head = form.tovrin;
+    const game::Shape& head = form.tovrin;
     switch (form.DIRECTION) {
     case game::headingRight: return head.Left >= 2200 ? '2' : 0;
     case game::headingDown: return head.Top >= 4000 ? '4' : 0;
@@ -58,7 +58,8 @@ inline std::int16_t loopKey(const game::Form1& form)
 /// A loaded game brought to a level, its head on the loop.
 struct LoopingGame {
     BenchToolkit toolkit;
-    game::Form1 form{toolkit};
+    game::Host host{toolkit};   ///< shows nothing until a screen is set
+    game::Form1& form = host.form();
     long long ticks = 0;   ///< ticks since the level started
 
     /// Loads the game and, past level 1, moves to `level` the way the gate does.

@@ -3,7 +3,6 @@
 namespace game {
 namespace {
 
-using ui::Rgb;
 
 struct SegmentLook {
     int left, top;
@@ -12,7 +11,7 @@ struct SegmentLook {
 
 // Where the forty segments stand when the window is created (never seen in
 // play: start-up parks them under the head) and their colours for good.
-constexpr std::array<SegmentLook, 40> segments{{
+constexpr std::array<SegmentLook, segmentCount> segments{{
     {840, 2040, {255, 192, 192}},  {600, 2040, {255, 224, 192}},  {360, 2040, {255, 255, 192}},
     {360, 1800, {192, 255, 192}},  {360, 1560, {192, 255, 255}},  {360, 1320, {192, 192, 255}},
     {360, 1080, {255, 192, 255}},  {360, 840, {255, 128, 128}},   {360, 600, {255, 192, 128}},
@@ -34,7 +33,7 @@ struct Box {
 };
 
 // The bars as the window is created; level 1's layout replaces them at load.
-constexpr std::array<Box, 16> obstacles{{
+constexpr std::array<Box, barCount> obstacles{{
     {2040, 1920, 135, 1815}, {4680, 1920, 135, 1815}, {2160, 3600, 2535, 135}, {2160, 1920, 1695, 135},
     {3360, 3720, 135, 1455}, {3120, 360, 135, 1575},  {480, 2640, 1575, 135},  {4800, 2640, 1575, 135},
     {1080, 840, 1215, 135},  {4920, 4440, 1455, 135}, {960, 4440, 1695, 135},  {4920, 840, 1455, 135},
@@ -45,7 +44,7 @@ constexpr Rgb black{0, 0, 0};
 constexpr Rgb scoreBack{128, 128, 128};
 constexpr Rgb scoreText{128, 255, 255};
 
-void setBox(ui::Rect& o, int left, int top, int width, int height)
+void setBox(Rect& o, int left, int top, int width, int height)
 {
     o.Left = left;
     o.Top = top;
@@ -53,9 +52,9 @@ void setBox(ui::Rect& o, int left, int top, int width, int height)
     o.Height = height;
 }
 
-ui::Label scoreLabel(int left, int top, int width, std::string caption, ui::Font font = {})
+Label scoreLabel(int left, int top, int width, std::string caption, Font font = {})
 {
-    ui::Label label;
+    Label label;
     setBox(label, left, top, width, 255);
     label.Caption = std::move(caption);
     label.back = scoreBack;
@@ -66,7 +65,7 @@ ui::Label scoreLabel(int left, int top, int width, std::string caption, ui::Font
 
 } // namespace
 
-Form1::Form1(ui::Toolkit& toolkit) : toolkit_(toolkit)
+Form1::Form1(Toolkit& toolkit) : toolkit_(toolkit)
 {
     setBox(*this, 1170, 1860, 7980, 7125);
 
@@ -74,28 +73,28 @@ Form1::Form1(ui::Toolkit& toolkit) : toolkit_(toolkit)
     carre.outline = black;
 
     setBox(tovrin, 1080, 1995, 195, 195);
-    tovrin.kind = ui::Shape::Kind::Circle;
+    tovrin.kind = Shape::Kind::Circle;
     tovrin.fill = Rgb{128, 255, 128};
     tovrin.outline = Rgb{64, 0, 64};
 
     setBox(bonus, 1440, 6480, 180, 195);
     bonus.Caption = "#";
-    bonus.align = ui::Label::Align::Center;
+    bonus.align = Label::Align::Center;
 
     Line1 = {5760, 5040, 5760, 5520, false, Rgb{192, 192, 192}};
 
-    for (int i = 1; i <= 40; ++i) {
+    for (int i = 1; i <= segmentCount; ++i) {
         const SegmentLook& look = segments[static_cast<std::size_t>(i - 1)];
         setBox(Q(i), look.left, look.top, 135, 135);
         Q(i).fill = look.fill;
     }
-    for (int i = 1; i <= 16; ++i) {
+    for (int i = 1; i <= barCount; ++i) {
         const Box& box = obstacles[static_cast<std::size_t>(i - 1)];
         setBox(obs(i), box.left, box.top, box.width, box.height);
         obs(i).fill = black;
     }
 
-    Label1 = scoreLabel(6600, 240, 1335, "Score Niveau", {{"MS Sans Serif", "Microsoft Sans Serif", "DejaVu Sans"}, 9.75});
+    Label1 = scoreLabel(6600, 240, 1335, "Score Niveau", {defaultWindowFont().families, 9.75});
     lblscore = scoreLabel(6720, 720, 975, "0", {{"SAS Monospace Bold", "SAS Monospace", "DejaVu Sans Mono"}, 9.75, true});
     Label2 = scoreLabel(6600, 1800, 1455, "Score Total");
     Lblscoretot = scoreLabel(6840, 2280, 975, "0");
@@ -115,17 +114,17 @@ void Form1::Form_Load()
     PLACEBONUS();
 }
 
-void Form1::INITIALISATION(std::int16_t& VIT, ui::Shape& CARRE, ui::Shape& tovrin, std::int16_t& DIRECTION,
-                           std::int16_t& SCORE)
+void Form1::INITIALISATION(std::int16_t& stepLength, Shape& field, Shape& head, std::int16_t& heading,
+                           std::int16_t& score)
 {
-    VIT = 100;
-    ui::PLACE(CARRE, 6100, 100, 100, 7100);
-    ui::PLACE(*this, 6800, 1500, 1500, 9000);
-    ui::PLACE(tovrin, 200, 1000, 3000, 200);
-    ui::PLACE(bonus, 180, 1, 6480, 180);
+    stepLength = 100;
+    PLACE(field, fieldStart);
+    PLACE(*this, windowStart);
+    PLACE(head, headStart);
+    PLACE(bonus, 180, 1, 6480, 180);
     placeStartGeometry();
-    DIRECTION = headingRight;
-    SCORE = 0;
+    heading = headingRight;
+    score = 0;
 }
 
 // The places every level starts from: gate ends, the trail parked and hidden
@@ -133,16 +132,16 @@ void Form1::INITIALISATION(std::int16_t& VIT, ui::Shape& CARRE, ui::Shape& tovri
 // window and the head are placed by the callers, through their own arguments.)
 void Form1::placeStartGeometry()
 {
-    Line1.X1 = 3600;
-    Line1.Y1 = 100;
-    Line1.X2 = 3800;
-    Line1.Y2 = 100;
-    for (int i = 1; i <= 40; ++i)
-        ui::PLACE(Q(i), 100, 1050, 3050, 100);
-    for (int i = 1; i <= 40; ++i)
+    Line1.X1 = gateX1;
+    Line1.Y1 = gateY1;
+    Line1.X2 = gateX2;
+    Line1.Y2 = gateY2;
+    for (int i = 1; i <= segmentCount; ++i)
+        PLACE(Q(i), segmentStart);
+    for (int i = 1; i <= segmentCount; ++i)
         Q(i).Visible = false;
-    for (ui::Label* label : {&Label1, &lblscore, &Label2, &Lblscoretot})
-        label->Left = 7300;
+    for (Label* label : {&Label1, &lblscore, &Label2, &Lblscoretot})
+        label->Left = scoreLabelsLeft;
 }
 
 } // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 // The game window: every object of the field, the nine state variables of the
 // game, and the procedures and event handlers that play it. Plain C++; the
-// desktop is reached only through ui::Toolkit.
+// desktop is reached only through Toolkit.
 
 #include "game/field.h"
 #include "game/levels.h"
@@ -13,10 +13,13 @@
 
 namespace game {
 
-/// The direction history: 40 heading codes, indexed 1..40 as the game counts them.
+/// The trail's segments Q1..Q40, and as many headings in the direction history.
+constexpr int segmentCount = 40;
+
+/// The direction history: a heading code for each segment, indexed 1..40 as the game counts them.
 /// Entry i is the heading with which trail segment i moves at the next tick.
 struct Directions {
-    std::array<std::int16_t, 40> codes{};
+    std::array<std::int16_t, segmentCount> codes{};
     std::int16_t& operator[](int i) { return codes.at(static_cast<std::size_t>(i - 1)); }
     std::int16_t operator[](int i) const { return codes.at(static_cast<std::size_t>(i - 1)); }
 };
@@ -25,25 +28,25 @@ struct Directions {
 struct Variant {};
 
 /// The game window. Itself a rectangle: its outer frame on the screen, in twips.
-class Form1 : public ui::Rect {
+class Form1 : public Rect {
 public:
     /// Every object at its initial value, every state variable at zero.
-    explicit Form1(ui::Toolkit& toolkit);
+    explicit Form1(Toolkit& toolkit);
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;
 
     std::string Caption = "Bramlo niveau 1";   ///< UTF-8 window title
-    ui::Shape carre;                            ///< the field frame
-    ui::Shape tovrin;                           ///< the round head
-    ui::Label bonus;                            ///< the bonus glyph
-    ui::Label Label1, lblscore, Label2, Lblscoretot;
-    ui::Line Line1;                             ///< the exit gate in the top wall
-    ui::Timer Timer1;                           ///< the game clock
+    Shape carre;                            ///< the field frame
+    Shape tovrin;                           ///< the round head
+    Label bonus;                            ///< the bonus glyph
+    Label Label1, lblscore, Label2, Lblscoretot;
+    Line Line1;                             ///< the exit gate in the top wall
+    Timer Timer1;                           ///< the game clock
 
-    ui::Shape& Q(int i) { return Q_.at(static_cast<std::size_t>(i - 1)); }    ///< trail segment 1..40
-    const ui::Shape& Q(int i) const { return Q_.at(static_cast<std::size_t>(i - 1)); }
-    ui::Shape& obs(int i) { return obs_.at(static_cast<std::size_t>(i - 1)); } ///< obstacle bar 1..16
-    const ui::Shape& obs(int i) const { return obs_.at(static_cast<std::size_t>(i - 1)); }
+    Shape& Q(int i) { return Q_.at(static_cast<std::size_t>(i - 1)); }    ///< trail segment 1..40
+    const Shape& Q(int i) const { return Q_.at(static_cast<std::size_t>(i - 1)); }
+    Shape& obs(int i) { return obs_.at(static_cast<std::size_t>(i - 1)); } ///< obstacle bar 1..16
+    const Shape& obs(int i) const { return obs_.at(static_cast<std::size_t>(i - 1)); }
 
     // The nine state variables, in their order of declaration.
     std::int16_t TOUCHELIBRE = 0;   ///< the key gate: the next key press may turn the head
@@ -64,10 +67,12 @@ public:
     /// One tick of the game clock.
     void Timer1_Timer();
 
-    // Procedures; every argument is passed by reference.
-    void INITIALISATION(std::int16_t& VIT, ui::Shape& CARRE, ui::Shape& tovrin, std::int16_t& DIRECTION,
+    // Procedures; every argument is passed by reference. The arguments bear the
+    // game's names here; the definitions name them apart from the members that
+    // the callers pass, so that no body hides a member behind an argument.
+    void INITIALISATION(std::int16_t& VIT, Shape& CARRE, Shape& tovrin, std::int16_t& DIRECTION,
                         std::int16_t& SCORE);
-    void MANGER(ui::Label& BONUS, ui::Shape& tovrin, std::int16_t& SCORE, std::int16_t& NIVEAU);
+    void MANGER(Label& BONUS, Shape& tovrin, std::int16_t& SCORE, std::int16_t& NIVEAU);
     void BOUGE(std::int16_t& VIT, Directions& dir, std::int16_t& DIRECTION);
     void CONTACT(std::int16_t& DIRECTION, Directions& dir, Variant& VIE, std::int16_t& SCORE,
                  std::int16_t& SCORETOTAL);
@@ -102,10 +107,10 @@ public:
         visit(bonus);
         visit(Label1);
         visit(lblscore);
-        for (int i = 1; i <= 40; ++i)
+        for (int i = 1; i <= segmentCount; ++i)
             visit(Q(i));
         visit(Line1);
-        for (int i = 1; i <= 16; ++i)
+        for (int i = 1; i <= barCount; ++i)
             visit(obs(i));
         visit(Label2);
         visit(Lblscoretot);
@@ -117,9 +122,9 @@ private:
     /// The name asked for, then the score line: "votre score est de <total> <name>".
     void askNameAndShowScore(std::int16_t total);
 
-    ui::Toolkit& toolkit_;
-    std::array<ui::Shape, 40> Q_{};
-    std::array<ui::Shape, 16> obs_{};
+    Toolkit& toolkit_;
+    std::array<Shape, segmentCount> Q_{};
+    std::array<Shape, barCount> obs_{};
 };
 
 } // namespace game

@@ -9,7 +9,7 @@ namespace {
 constexpr std::int16_t key8 = '8', key6 = '6', key4 = '4', key5 = '5', key2 = '2';
 
 // A heading of 0 leaves the object where it is: a segment that has not started to follow yet.
-void step(ui::Rect& object, std::int16_t heading, std::int16_t VIT)
+void step(Rect& object, std::int16_t heading, std::int16_t VIT)
 {
     const Offset move = stepOf(heading, VIT);
     object.Left += move.dx;
@@ -44,16 +44,16 @@ void Form1::Form_KeyPress(std::int16_t& KeyAscii)
         DIRECTION = headingDown;
 }
 
-void Form1::BOUGE(std::int16_t& VIT, Directions& dir, std::int16_t& DIRECTION)
+void Form1::BOUGE(std::int16_t& stepLength, Directions& history, std::int16_t& heading)
 {
-    step(tovrin, DIRECTION, VIT);
+    step(tovrin, heading, stepLength);
     // Segment i repeats the move the head made i ticks ago; all moves read the
     // history as it stood before this tick's shift.
-    for (int i = 1; i <= 40; ++i)
-        step(Q(i), dir[i], VIT);
-    for (int i = 39; i >= 1; --i)
-        dir[i + 1] = dir[i];
-    dir[1] = DIRECTION;
+    for (int i = 1; i <= segmentCount; ++i)
+        step(Q(i), history[i], stepLength);
+    for (int i = segmentCount - 1; i >= 1; --i)
+        history[i + 1] = history[i];
+    history[1] = heading;
 }
 
 } // namespace game

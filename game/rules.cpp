@@ -33,8 +33,8 @@ int segmentsPerBonus(std::int16_t NIVEAU)
 
 } // namespace
 
-void Form1::CONTACT(std::int16_t& DIRECTION, Directions& dir, Variant& /*VIE*/, std::int16_t& /*SCORE*/,
-                    std::int16_t& SCORETOTAL)
+void Form1::CONTACT(std::int16_t& heading, Directions& history, Variant& /*VIE*/, std::int16_t& /*SCORE*/,
+                    std::int16_t& total)
 {
     bool hit = false;
 
@@ -42,7 +42,7 @@ void Form1::CONTACT(std::int16_t& DIRECTION, Directions& dir, Variant& /*VIE*/, 
     {
         const double cx = tovrin.Left + tovrin.Width / 2.0;
         const double cy = tovrin.Top + tovrin.Height / 2.0;
-        for (int i = 1; i <= 16; ++i)
+        for (int i = 1; i <= barCount; ++i)
             if (insideBar(obs(i), cx, cy))
                 hit = true;
     }
@@ -52,7 +52,7 @@ void Form1::CONTACT(std::int16_t& DIRECTION, Directions& dir, Variant& /*VIE*/, 
     bool wall = false;
     {
         const double L = tovrin.Left, T = tovrin.Top, W = tovrin.Width, H = tovrin.Height;
-        switch (DIRECTION) {
+        switch (heading) {
         case headingUp: wall = T < carre.Top; break;
         case headingLeft: wall = L < carre.Left; break;
         case headingRight: wall = L > carre.Width - W / 2; break;
@@ -62,7 +62,7 @@ void Form1::CONTACT(std::int16_t& DIRECTION, Directions& dir, Variant& /*VIE*/, 
         // The gate: a head exactly its width, crossing the top wall while it is open.
         if (wall) {
             if (Line1.Visible && L >= Line1.X1 && L + W <= Line1.X2 && T < Line1.Y1)
-                NIVEAUSUIVANT(dir);
+                NIVEAUSUIVANT(history);
             else
                 hit = true;
         }
@@ -71,8 +71,8 @@ void Form1::CONTACT(std::int16_t& DIRECTION, Directions& dir, Variant& /*VIE*/, 
     // The trail from Q3 on: a lit segment whose centre lies strictly inside the head.
     {
         const double L = tovrin.Left, T = tovrin.Top, W = tovrin.Width, H = tovrin.Height;
-        for (int i = 3; i <= 40; ++i) {
-            const ui::Shape& segment = Q(i);
+        for (int i = 3; i <= segmentCount; ++i) {
+            const Shape& segment = Q(i);
             if (!segment.Visible)
                 continue;
             const double sx = segment.Left + segment.Width / 2.0;
@@ -84,10 +84,10 @@ void Form1::CONTACT(std::int16_t& DIRECTION, Directions& dir, Variant& /*VIE*/, 
 
     if (!hit)
         return;
-    for (int i = 1; i <= 40; ++i)
+    for (int i = 1; i <= segmentCount; ++i)
         Q(i).Visible = false;
     toolkit_.MsgBox("vous avez perdu");
-    askNameAndShowScore(SCORETOTAL);
+    askNameAndShowScore(total);
     toolkit_.End();
 }
 
@@ -97,23 +97,23 @@ void Form1::askNameAndShowScore(std::int16_t total)
     toolkit_.MsgBox("votre score est de " + std::to_string(total) + " " + name);
 }
 
-void Form1::MANGER(ui::Label& BONUS, ui::Shape& tovrin, std::int16_t& SCORE, std::int16_t& NIVEAU)
+void Form1::MANGER(Label& BONUS, Shape& head, std::int16_t& score, std::int16_t& level)
 {
-    if (BONUS.Top != tovrin.Top || BONUS.Left != tovrin.Left)
+    if (BONUS.Top != head.Top || BONUS.Left != head.Left)
         return;
 
-    if (!Q(40).Visible) {
-        addPoints(SCORE);
+    if (!Q(segmentCount).Visible) {
+        addPoints(score);
         addPoints(SCORETOTAL);
-        lblscore.Caption = std::to_string(SCORE);
+        lblscore.Caption = std::to_string(score);
         Lblscoretot.Caption = std::to_string(SCORETOTAL);
     }
 
     // Growth: the bonus that brings SCORE to 10 × j lights the j-th group of
     // segments; the last group completes the trail and opens the gate.
-    if (const int group = segmentsPerBonus(NIVEAU); group > 0 && SCORE > 0 && SCORE % pointsPerBonus == 0) {
-        const int j = SCORE / pointsPerBonus;
-        const int bonusesToComplete = 40 / group;
+    if (const int group = segmentsPerBonus(level); group > 0 && score > 0 && score % pointsPerBonus == 0) {
+        const int j = score / pointsPerBonus;
+        const int bonusesToComplete = segmentCount / group;
         if (j <= bonusesToComplete) {
             for (int i = group * (j - 1) + 1; i <= group * j; ++i)
                 Q(i).Visible = true;
@@ -122,14 +122,14 @@ void Form1::MANGER(ui::Label& BONUS, ui::Shape& tovrin, std::int16_t& SCORE, std
         }
     }
 
-    if (Q(40).Visible) {
+    if (Q(segmentCount).Visible) {
         BONUS.Left = bonusOutOfReach;
         return;
     }
     PLACEBONUS();
 }
 
-void Form1::NIVEAUSUIVANT(Directions& dir)
+void Form1::NIVEAUSUIVANT(Directions& history)
 {
     if (NIVEAU == levelCount) {
         toolkit_.MsgBox("Vous avez gagné");
@@ -140,14 +140,14 @@ void Form1::NIVEAUSUIVANT(Directions& dir)
     Caption = "Bramlo niveau " + std::to_string(NIVEAU);
     VIT = 100;
     Line1.Visible = false;
-    ui::PLACE(carre, 6100, 100, 100, 7100);
-    ui::PLACE(*this, 6800, 1500, 1500, 9000);
-    ui::PLACE(tovrin, 200, 1000, 3000, 200);
+    PLACE(carre, fieldStart);
+    PLACE(*this, windowStart);
+    PLACE(tovrin, headStart);
     placeStartGeometry();
     SCORE = 0;
     lblscore.Caption = "0";
-    for (int i = 1; i <= 40; ++i)
-        dir[i] = 0;
+    for (int i = 1; i <= segmentCount; ++i)
+        history[i] = 0;
     if (NIVEAU >= 1 && NIVEAU <= levelCount)
         (this->*levelLayouts[static_cast<std::size_t>(NIVEAU - 1)])();
     PLACEBONUS();

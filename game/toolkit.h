@@ -9,13 +9,17 @@
 #include <string>
 #include <vector>
 
-namespace ui {
+namespace game {
 
 /// A colour, each component 0..255.
 struct Rgb {
     std::uint8_t r = 0, g = 0, b = 0;
     friend bool operator==(const Rgb&, const Rgb&) = default;
 };
+
+/// Twips to a logical (CSS) pixel: 1440 to the inch at 96 pixels to the inch;
+/// the device pixel ratio does the rest. Every edition draws at this scale.
+constexpr int twipsPerPixel = 15;
 
 /// Anything placed in twips: shapes, labels, and a window's outer frame on the screen.
 struct Rect {
@@ -110,4 +114,4 @@ inline void PLACE(Rect& O, int H, int L, int T, int W)
     O.Width = W;
 }
 
-} // namespace ui
+} // namespace game

@@ -94,7 +94,7 @@ private:
             const int cx = (i % columns + 1) * 100 + 100, cy = (i / columns + 1) * 100 + 100;
             bar_[static_cast<std::size_t>(i)] = false;
             for (int b = 1; b <= 16; ++b) {
-                const ui::Shape& o = form.obs(b);
+                const game::Shape& o = form.obs(b);
                 if (o.Left <= cx && cx <= o.Left + o.Width && o.Top <= cy && cy <= o.Top + o.Height)
                     bar_[static_cast<std::size_t>(i)] = true;
             }

@@ -38,7 +38,7 @@ TEST(Levels, LayoutsOverwriteEveryBarSoNothingOfTheLastLevelSurvives)
     layOut(form, 10);
     layOut(form, 2);
     for (int i = 3; i <= 16; ++i) {
-        const ui::Shape& bar = form.obs(i);
+        const game::Shape& bar = form.obs(i);
         EXPECT_EQ(bar.Left + bar.Top + bar.Width + bar.Height, 0) << "obs" << i;
     }
     EXPECT_EQ(form.obs(1).Left, 2800);
@@ -133,9 +133,9 @@ TEST(Levels, DrawsAtTheEndsOfTheRangeGiveTheFirstAndLastCells)
     EXPECT_EQ(form.BONUSX, 1);
     EXPECT_EQ(form.BONUSY, 1);
     // The largest number the desktops' chance gives: 64 bits all set.
-    const double justBelowOne = ui::unitInterval(~std::uint64_t{0});
+    const double justBelowOne = game::unitInterval(~std::uint64_t{0});
     ASSERT_EQ(justBelowOne, 1.0 - 0x1.0p-53);
-    EXPECT_EQ(ui::unitInterval(0), 0.0);
+    EXPECT_EQ(game::unitInterval(0), 0.0);
     toolkit.draws = {justBelowOne, justBelowOne};
     form.PLACEBONUS();
     EXPECT_EQ(form.BONUSX, 68);

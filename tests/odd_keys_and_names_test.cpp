@@ -85,7 +85,7 @@ TEST(OddKeysAndNames, EveryNameIsShownExactlyAsAnsweredWhenTheGameIsLostAndAtThe
             game.toolkit.names.push_back(c.name);
             try {
                 form.Timer1_Timer();
-            } catch (const ui::GameEnded&) {
+            } catch (const game::GameEnded&) {
             }
             ASSERT_GE(game.toolkit.boxes.size(), 3u) << c.what;
             EXPECT_EQ(game.toolkit.boxes[2], "msg:votre score est de 1230 " + c.name) << c.what;

@@ -41,7 +41,7 @@ inline const std::vector<std::string>& names()
 /// The desktop of a random game: every box recorded, names answered from the list,
 /// chance from the game's seed, and every number drawn kept for the referee.
 /// A player of another kind (a fuzzer's bytes) answers the names and draws the chance itself.
-class PlayToolkit : public ui::Toolkit {
+class PlayToolkit : public game::Toolkit {
 public:
     explicit PlayToolkit(std::uint64_t seed) : chance_(seed), picker_(seed * 7919 + 1) {}
 
@@ -56,10 +56,10 @@ public:
         named.push_back(answer());
         return named.back();
     }
-    [[noreturn]] void End() override { throw ui::GameEnded{}; }
+    [[noreturn]] void End() override { throw game::GameEnded{}; }
     double Rnd() override
     {
-        const double r = ui::unitInterval(chanceBits());
+        const double r = game::unitInterval(chanceBits());
         draws.push_back(r);
         return r;
     }
@@ -172,7 +172,7 @@ public:
         bool ended = false;
         try {
             form_.Timer1_Timer();
-        } catch (const ui::GameEnded&) {
+        } catch (const game::GameEnded&) {
             ended = true;
         }
         ++ticks;
@@ -303,7 +303,7 @@ private:
         RULE(f.tovrin.Left >= 100 && f.tovrin.Left <= 7000 && f.tovrin.Top >= 100 && f.tovrin.Top <= 6000,
              "the head is outside the field and the game goes on");
         for (int i = 1; i <= 40; ++i) {
-            const ui::Shape& q = f.Q(i);
+            const game::Shape& q = f.Q(i);
             const Place expected = trail_[static_cast<std::size_t>(i)];
             RULE(q.Left % 100 == 50 && q.Top % 100 == 50, "Q", i, " is off the grid at ", q.Left, ", ", q.Top);
             RULE(q.Left - 50 == expected.left && q.Top - 50 == expected.top, "Q", i,
@@ -332,7 +332,7 @@ private:
                      f.bonus.Left == game::bonusLeftOf(f.BONUSX) && f.bonus.Top == game::bonusTopOf(f.BONUSY),
                  "the bonus is off its cell");
             for (int i = 1; i <= 16; ++i) {
-                const ui::Shape& b = f.obs(i);
+                const game::Shape& b = f.obs(i);
                 const int x = f.bonus.Left + 100, y = f.bonus.Top + 100;
                 RULE(!game::insideBar(b, x, y), "the bonus stands on obs", i);
             }
@@ -343,7 +343,7 @@ private:
         const game::Layout& bars = barsOf(level);
         for (int i = 1; i <= 16; ++i) {
             const game::Bar& b = bars[static_cast<std::size_t>(i - 1)];
-            const ui::Shape& o = f.obs(i);
+            const game::Shape& o = f.obs(i);
             RULE(o.Left == b.left && o.Top == b.top && o.Width == b.width && o.Height == b.height, "obs", i,
                  " is not where level ", level, " puts it");
         }

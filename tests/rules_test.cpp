@@ -32,7 +32,7 @@ struct Scene : LoadedGame {
     {
         try {
             form.Timer1_Timer();
-        } catch (const ui::GameEnded&) {
+        } catch (const game::GameEnded&) {
             return true;
         }
         return false;

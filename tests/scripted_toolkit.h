@@ -13,7 +13,7 @@
 
 namespace testing_support {
 
-class ScriptedToolkit : public ui::Toolkit {
+class ScriptedToolkit : public game::Toolkit {
 public:
     explicit ScriptedToolkit(std::uint64_t seed = 1) : random_(seed) {}
 
@@ -37,7 +37,7 @@ public:
     [[noreturn]] void End() override
     {
         ended = true;
-        throw ui::GameEnded{};
+        throw game::GameEnded{};
     }
     double Rnd() override
     {

@@ -8,7 +8,7 @@ using namespace testing_support;
 
 namespace {
 
-void expectBox(const ui::Rect& o, int left, int top, int width, int height, const char* what)
+void expectBox(const game::Rect& o, int left, int top, int width, int height, const char* what)
 {
     EXPECT_EQ(o.Left, left) << what;
     EXPECT_EQ(o.Top, top) << what;
@@ -25,22 +25,22 @@ TEST(World, CreatedWithTheInitialValuesAndTheStateAtZero)
     expectBox(form.carre, 240, 240, 6375, 5655, "carre");
     EXPECT_FALSE(form.carre.fill.has_value());
     expectBox(form.tovrin, 1080, 1995, 195, 195, "tovrin");
-    EXPECT_EQ(form.tovrin.kind, ui::Shape::Kind::Circle);
-    EXPECT_EQ(form.tovrin.fill, (ui::Rgb{128, 255, 128}));
-    EXPECT_EQ(form.tovrin.outline, (ui::Rgb{64, 0, 64}));
+    EXPECT_EQ(form.tovrin.kind, game::Shape::Kind::Circle);
+    EXPECT_EQ(form.tovrin.fill, (game::Rgb{128, 255, 128}));
+    EXPECT_EQ(form.tovrin.outline, (game::Rgb{64, 0, 64}));
     expectBox(form.bonus, 1440, 6480, 180, 195, "bonus");
     EXPECT_EQ(form.bonus.Caption, "#");
     expectBox(form.Q(1), 840, 2040, 135, 135, "Q1");
     expectBox(form.Q(40), 2520, 2040, 135, 135, "Q40");
-    EXPECT_EQ(form.Q(6).fill, (ui::Rgb{192, 192, 255}));
+    EXPECT_EQ(form.Q(6).fill, (game::Rgb{192, 192, 255}));
     EXPECT_EQ(form.Q(35).fill, form.Q(36).fill);
     expectBox(form.obs(16), 1320, 3840, 135, 1215, "obs16");
     expectBox(form.Label1, 6600, 240, 1335, 255, "Label1");
     expectBox(form.Lblscoretot, 6840, 2280, 975, 255, "Lblscoretot");
     EXPECT_EQ(form.Label1.Caption, "Score Niveau");
     EXPECT_EQ(form.Label2.Caption, "Score Total");
-    EXPECT_EQ(form.lblscore.back, (ui::Rgb{128, 128, 128}));
-    EXPECT_EQ(form.lblscore.fore, (ui::Rgb{128, 255, 255}));
+    EXPECT_EQ(form.lblscore.back, (game::Rgb{128, 128, 128}));
+    EXPECT_EQ(form.lblscore.fore, (game::Rgb{128, 255, 255}));
     EXPECT_TRUE(form.lblscore.font.monospace);
     ASSERT_FALSE(form.lblscore.font.families.empty());
     EXPECT_EQ(form.lblscore.font.families.front(), "SAS Monospace Bold");
@@ -66,8 +66,8 @@ TEST(World, CreatedWithTheInitialValuesAndTheStateAtZero)
 
 TEST(World, PlaceSetsHeightLeftTopWidthInThatOrderOfArguments)
 {
-    ui::Rect r;
-    ui::PLACE(r, 6100, 100, 200, 7100);
+    game::Rect r;
+    game::PLACE(r, 6100, 100, 200, 7100);
     expectBox(r, 100, 200, 7100, 6100, "placed");
 }
 
@@ -90,7 +90,7 @@ TEST(World, LoadSetsUpLevelOneAndTheFirstBonus)
     EXPECT_EQ(form.Line1.Y2, 100);
     EXPECT_FALSE(form.Line1.Visible);
     int top = 0;
-    for (const ui::Label* label : {&form.Label1, &form.lblscore, &form.Label2, &form.Lblscoretot}) {
+    for (const game::Label* label : {&form.Label1, &form.lblscore, &form.Label2, &form.Lblscoretot}) {
         EXPECT_EQ(label->Left, 7300);
         EXPECT_GT(label->Top, top);
         top = label->Top;

@@ -7,7 +7,8 @@
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QScopedValueRollback>
+
+#include <variant>
 
 namespace ui {
 namespace {
@@ -35,7 +36,7 @@ quint32 xkbKeycode(const QKeyEvent& event)
 
 } // namespace
 
-GameView::GameView(game::Form1& form, QWidget* parent) : QWidget(parent), form_(form)
+GameView::GameView(game::Host& host, QWidget* parent) : QWidget(parent), host_(host)
 {
     static const bool rolesInstalled = [] {
         QAccessible::installFactory(gameWindowAccessible);
@@ -47,89 +48,75 @@ GameView::GameView(game::Form1& form, QWidget* parent) : QWidget(parent), form_(
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Exact periods: a coarse timer may fire up to 5 % late at short periods.
     timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, [this] { run([this] { form_.Timer1_Timer(); }); });
+    connect(&timer_, &QTimer::timeout, this, [this] { host_.tick(); });
+    host_.setScreen(*this);
 }
 
-void GameView::load()
+void GameView::open()
 {
-    sync();   // the window's values as created
     show();
     activateWindow();   // the game window takes the keys from the speed dialog
-    run([this] { form_.Form_Load(); });
 }
 
-// Every call into the game goes through here. A box opened by the game runs
-// an event loop inside the handler: ticks and keys that arrive meanwhile are
-// dropped, not queued, so no tick runs while a box is open and none is
-// replayed afterwards.
-template <class Handler>
-void GameView::run(Handler&& handler)
+void GameView::caption(const std::string& text)
 {
-    if (busy_ || ended_ || closed_)
-        return;
-    {
-        const QScopedValueRollback<bool> running(busy_, true);
-        try {
-            handler();
-        } catch (const GameEnded&) {
-            ended_ = true;
-        }
-    }
-    if (ended_) {
-        timer_.stop();
-        hide();
-        emit ended();
-        return;
-    }
-    sync();
-}
-
-void GameView::sync()
-{
-    if (form_.Caption != appliedCaption_) {
-        appliedCaption_ = form_.Caption;
-        setWindowTitle(QString::fromStdString(appliedCaption_));
-    }
-    applyAccessibleName();
-    const Rect& frame = form_;
-    if (!samePlace(frame, appliedFrame_))
-        applyFrame();
-    if (form_.Timer1.Interval != appliedInterval_) {
-        appliedInterval_ = form_.Timer1.Interval;
-        if (appliedInterval_ > 0)
-            timer_.start(appliedInterval_);
-        else
-            timer_.stop();   // 0 stops the clock; Qt's interval 0 would spin
-    }
-    // Only what changed: a tick moves the head and the trail by a few pixels.
-    if (const std::optional<QRegion> changes = shown_.takeChanges(form_))
-        update(*changes);
-    else
-        update();
+    setWindowTitle(QString::fromStdString(text));
 }
 
 // The score labels are painted, not widgets: the window itself tells a screen
 // reader the level and both scores, e.g. "Bramlo niveau 2, Score Niveau 30, Score Total 130".
-void GameView::applyAccessibleName()
+void GameView::spokenName(const std::string& text)
 {
-    const std::string name = form_.spokenName();
-    if (name == appliedAccessibleName_)
-        return;
-    appliedAccessibleName_ = name;
-    setAccessibleName(QString::fromStdString(name));
+    setAccessibleName(QString::fromStdString(text));
 }
 
-void GameView::applyFrame()
+void GameView::frame(const game::Rect& outer)
 {
-    appliedFrame_ = form_;
-    placeWindow(*this, form_);
+    placeWindow(*this, outer);
+}
+
+void GameView::period(int milliseconds)
+{
+    if (milliseconds > 0)
+        timer_.start(milliseconds);
+    else
+        timer_.stop();   // 0 stops the clock; Qt's interval 0 would spin
+}
+
+void GameView::objects(const std::vector<game::ObjectChange>& changes)
+{
+    QRegion region;
+    for (const game::ObjectChange& change : changes) {
+        const auto index = static_cast<std::size_t>(change.index);
+        if (painted_.size() <= index)
+            painted_.resize(index + 1);
+        const QRect before = painted_[index];
+        const QRect after = std::visit([](const auto* object) { return paintedRect(*object); }, change.object);
+        painted_[index] = after;
+        // A step of a few pixels: the old and the new box make one rectangle.
+        if (before.intersects(after))
+            region += before.united(after);
+        else {
+            region += before;
+            region += after;
+        }
+    }
+    lastRepaint_ = region;
+    update(region);
+}
+
+void GameView::gameEnded()
+{
+    timer_.stop();
+    hide();
+    emit ended();
 }
 
 void GameView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     // Once framed, the window's outer frame gets the game's size.
-    whenFramed(*this, [this] { applyFrame(); });
+    whenFramed(*this, [this] { placeWindow(*this, form()); });
 }
 
 void GameView::closeEvent(QCloseEvent* event)
@@ -137,7 +124,7 @@ void GameView::closeEvent(QCloseEvent* event)
     // Closing the game window ends the program once the event loop sees that no
     // window is left; no tick may run in between, lest a box open over a closed game.
     timer_.stop();
-    closed_ = true;
+    host_.close();
     QWidget::closeEvent(event);
 }
 
@@ -149,23 +136,14 @@ void GameView::paintEvent(QPaintEvent* event)
     const QColor background = palette().color(QPalette::Window);
     for (const QRect& rect : region)
         painter.fillRect(rect, background);
-    paintForm(painter, form_, palette(), region);
+    paintForm(painter, form(), palette(), region);
 }
 
 void GameView::keyPressEvent(QKeyEvent* event)
 {
-    // A key press is a key that types a character; Shift, Ctrl or F1 type nothing.
-    // The keypad with NumLock off, the arrow keys and the top row of an AZERTY
-    // keyboard type their digit here.
-    const QString text = typedText(event->key(), event->modifiers(), event->text(), xkbKeycode(*event));
-    if (text.isEmpty()) {
+    // Only a key of the game is taken: Shift, F1 or a shortcut go on to Qt.
+    if (!host_.key(keyOf(event->key(), event->modifiers(), event->text(), xkbKeycode(*event))))
         QWidget::keyPressEvent(event);
-        return;
-    }
-    for (const QChar c : text) {
-        std::int16_t KeyAscii = static_cast<std::int16_t>(c.unicode());
-        run([this, &KeyAscii] { form_.Form_KeyPress(KeyAscii); });
-    }
 }
 
 } // namespace ui

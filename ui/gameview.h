@@ -1,36 +1,34 @@
 #pragma once
-// The game window on the screen: paints the objects of Form1, forwards the
-// keys typed and the ticks of the clock to its handlers, and applies the
-// window's caption, frame and clock period after each of them.
+// The game window on the screen: the Qt screen of the game's host. It paints
+// the objects of Form1, applies what the host tells it changed (caption,
+// spoken name, frame, clock, objects), and forwards the ticks of its clock,
+// the keys typed and its closing to the host.
 
-#include "game/form1.h"
-#include "ui/repaint.h"
-#include "game/toolkit.h"
+#include "game/host.h"
 
+#include <QRect>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 
-#include <string>
+#include <vector>
 
 namespace ui {
 
-class GameView : public QWidget {
+class GameView : public QWidget, private game::Screen {
     Q_OBJECT
 public:
-    explicit GameView(game::Form1& form, QWidget* parent = nullptr);
+    /// Shows the host's game window from now on.
+    explicit GameView(game::Host& host, QWidget* parent = nullptr);
 
-    /// The Load event: show the window, then let the game set up its world.
-    void load();
-    /// Applies what the game changed (caption, frame, clock, the name that a
-    /// screen reader reads with the scores) and repaints the objects that
-    /// changed since the last call.
-    void sync();
-
-    game::Form1& form() { return form_; }
+    game::Host& host() { return host_; }
+    game::Form1& form() { return host_.form(); }
     /// The clock as it runs now: 0 when stopped.
     int clockInterval() const { return timer_.isActive() ? timer_.interval() : 0; }
     /// True once the game has ended the program; nothing of the game runs after.
-    bool hasEnded() const { return ended_; }
+    bool hasEnded() const { return host_.ended(); }
+    /// The pixels that the objects' last change asked to paint again, in logical pixels.
+    const QRegion& lastRepaint() const { return lastRepaint_; }
 
 signals:
     /// The game is over (after its last box): the program ends here; the clock is already stopped.
@@ -43,21 +41,19 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    template <class Handler>
-    void run(Handler&& handler);
-    void applyFrame();
-    void applyAccessibleName();
+    // What the host tells its screen.
+    void open() override;
+    void caption(const std::string& text) override;
+    void spokenName(const std::string& text) override;
+    void frame(const game::Rect& outer) override;
+    void period(int milliseconds) override;
+    void objects(const std::vector<game::ObjectChange>& changes) override;
+    void gameEnded() override;
 
-    game::Form1& form_;
+    game::Host& host_;
     QTimer timer_;
-    bool busy_ = false;    ///< a handler of the game is running (its boxes included)
-    bool ended_ = false;
-    bool closed_ = false;  ///< the player closed the window: the program is ending
-    int appliedInterval_ = -1;
-    Rect appliedFrame_{-1, -1, -1, -1};
-    std::string appliedCaption_;
-    std::string appliedAccessibleName_;
-    ShownObjects shown_;   ///< the objects as the last repaint asked for them
+    std::vector<QRect> painted_;   ///< the pixels each object may cover as last painted, by place in the stack
+    QRegion lastRepaint_;
 };
 
 } // namespace ui

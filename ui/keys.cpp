@@ -3,48 +3,60 @@
 namespace ui {
 namespace {
 
-bool isAsciiDigit(const QString& text)
+/// The digit printed on a key of the keypad, as Qt names it with NumLock on or off; -1 for none.
+int keypadDigit(int key)
 {
-    return text.size() == 1 && text.front() >= QLatin1Char('0') && text.front() <= QLatin1Char('9');
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return key - Qt::Key_0;
+    switch (key) {
+    case Qt::Key_Insert: return 0;
+    case Qt::Key_End: return 1;
+    case Qt::Key_Down: return 2;
+    case Qt::Key_PageDown: return 3;
+    case Qt::Key_Left: return 4;
+    case Qt::Key_Clear: return 5;
+    case Qt::Key_Right: return 6;
+    case Qt::Key_Home: return 7;
+    case Qt::Key_Up: return 8;
+    case Qt::Key_PageUp: return 9;
+    default: return -1;
+    }
+}
+
+/// The arrow a key is, as game::Key names it; -1 for none.
+int arrowOf(int key)
+{
+    switch (key) {
+    case Qt::Key_Up: return game::Key::up;
+    case Qt::Key_Right: return game::Key::right;
+    case Qt::Key_Left: return game::Key::left;
+    case Qt::Key_Down: return game::Key::down;
+    default: return -1;
+    }
 }
 
 } // namespace
 
-QString typedText(int key, Qt::KeyboardModifiers modifiers, const QString& text, quint32 nativeScanCode)
+game::Key keyOf(int key, Qt::KeyboardModifiers modifiers, const QString& text, quint32 nativeScanCode)
 {
-    // The help names the digits printed on the keys. Where the top row types
-    // something else unshifted (AZERTY, also with Caps Lock), its keys still
-    // steer by what is printed on them. Shifted, the row keeps its symbols on
-    // QWERTY (and types its digits on AZERTY), as any other key would.
-    constexpr Qt::KeyboardModifiers chords = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
-    if (nativeScanCode >= topRowFirstKeycode && nativeScanCode <= topRowLastKeycode && !(modifiers & chords) &&
-        !isAsciiDigit(text))
-        return nativeScanCode == topRowLastKeycode
-                   ? QStringLiteral("0")
-                   : QString(QChar(u'1' + static_cast<char16_t>(nativeScanCode - topRowFirstKeycode)));
-    if (!text.isEmpty())
-        return text;
-    // The arrows of the keypad and of the arrow block point the same way.
-    switch (key) {
-    case Qt::Key_Up: return QStringLiteral("8");
-    case Qt::Key_Right: return QStringLiteral("6");
-    case Qt::Key_Left: return QStringLiteral("4");
-    case Qt::Key_Down: return QStringLiteral("2");
-    default: break;
+    game::Key k;
+    k.text = text.toStdU16String();
+    if (nativeScanCode >= topRowFirstKeycode && nativeScanCode <= topRowLastKeycode) {
+        k.place = game::Key::Place::TopRow;
+        k.position = static_cast<int>(nativeScanCode - topRowFirstKeycode);
+    } else if (const int digit = keypadDigit(key); modifiers.testFlag(Qt::KeypadModifier) && digit >= 0) {
+        k.place = game::Key::Place::Keypad;
+        k.position = digit;
+    } else if (const int arrow = arrowOf(key); arrow >= 0) {
+        k.place = game::Key::Place::Arrow;
+        k.position = arrow;
     }
-    if (!modifiers.testFlag(Qt::KeypadModifier))
-        return {};
-    // The rest of the keypad with NumLock off types the digit printed on the key,
-    // as it would with NumLock on, so it closes the key gate the same way.
-    switch (key) {
-    case Qt::Key_Insert: return QStringLiteral("0");
-    case Qt::Key_End: return QStringLiteral("1");
-    case Qt::Key_PageDown: return QStringLiteral("3");
-    case Qt::Key_Clear: return QStringLiteral("5");
-    case Qt::Key_Home: return QStringLiteral("7");
-    case Qt::Key_PageUp: return QStringLiteral("9");
-    default: return {};
-    }
+    k.shift = modifiers.testFlag(Qt::ShiftModifier);
+    k.ctrl = modifiers.testFlag(Qt::ControlModifier);
+    k.alt = modifiers.testFlag(Qt::AltModifier);
+    k.meta = modifiers.testFlag(Qt::MetaModifier);
+    k.altGr = modifiers.testFlag(Qt::GroupSwitchModifier);
+    return k;
 }
 
 } // namespace ui

@@ -1,6 +1,8 @@
 #pragma once
-// What a key typed in the game window types for the game. Pure, so a test
-// checks the whole table without a window.
+// A Qt key event described in the game's terms (game/keys.h), which decide
+// what it hands to the game. Pure, so a test checks the translation without a window.
+
+#include "game/keys.h"
 
 #include <QString>
 #include <Qt>
@@ -13,16 +15,11 @@ namespace ui {
 inline constexpr quint32 topRowFirstKeycode = 10;
 inline constexpr quint32 topRowLastKeycode = 19;
 
-/// The characters that a key press hands to the game, one KeyPress each.
-/// A key of the top row pressed without Shift, Ctrl or Alt that types no digit
-/// (the AZERTY row types & é " ' ( - è _ ç à there) gives the digit printed on
-/// it, found by its keycode `nativeScanCode` (0 when the platform gives none).
-/// Otherwise the key's own text when it types one (the main row, the keypad
-/// with NumLock on); otherwise the digit that the key stands for on the keypad
-/// with NumLock off (the keypad's arrows, Home, End, Page Up, Page Down, Insert
-/// and Clear, which arrive with Qt::KeypadModifier and no text); otherwise, for
-/// the arrow keys, the steering digit of their direction, 8, 6, 4 or 2. Any
-/// other key that types nothing gives an empty text: it is no key press at all.
-QString typedText(int key, Qt::KeyboardModifiers modifiers, const QString& text, quint32 nativeScanCode = 0);
+/// The key as the game describes it: the text it types; its place, from its
+/// keycode `nativeScanCode` (0 when the platform gives none) for the top row,
+/// from Qt::KeypadModifier and the key for the keypad (NumLock off, its keys
+/// arrive as Home, Up, Clear... with no text), from the key for the arrows;
+/// Shift, Ctrl, Alt, Meta, and AltGr (Qt::GroupSwitchModifier).
+game::Key keyOf(int key, Qt::KeyboardModifiers modifiers, const QString& text, quint32 nativeScanCode = 0);
 
 } // namespace ui

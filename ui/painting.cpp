@@ -15,7 +15,7 @@
 namespace ui {
 namespace {
 
-constexpr Rgb defaultOutline{0, 0, 0};
+constexpr game::Rgb defaultOutline{0, 0, 0};
 
 // A one-pixel outline drawn inside the box as four thin bands: crisp at any
 // device pixel ratio, and never spilling out of the box.
@@ -37,11 +37,11 @@ QRectF snappedToDevicePixels(const QRectF& box, qreal ratio)
     return QRectF(snap(box.left()), snap(box.top()), snap(box.width()), snap(box.height()));
 }
 
-void paintShape(QPainter& painter, const Shape& shape)
+void paintShape(QPainter& painter, const game::Shape& shape)
 {
     const QRectF box = toPixelRect(shape);
     const QColor outline = toQColor(shape.outline.value_or(defaultOutline));
-    if (shape.kind == Shape::Kind::Circle) {
+    if (shape.kind == game::Shape::Kind::Circle) {
         const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
         const QRectF round = snappedToDevicePixels(box, ratio);
         painter.save();
@@ -57,17 +57,17 @@ void paintShape(QPainter& painter, const Shape& shape)
     drawInnerOutline(painter, box, outline);
 }
 
-void paintLabel(QPainter& painter, const Label& label, const QPalette& palette, const QFont& windowFont)
+void paintLabel(QPainter& painter, const game::Label& label, const QPalette& palette, const QFont& windowFont)
 {
     const QRectF box = toPixelRect(label);
     painter.fillRect(box, label.back ? toQColor(*label.back) : palette.color(QPalette::Window));
     painter.setPen(label.fore ? toQColor(*label.fore) : palette.color(QPalette::WindowText));
     painter.setFont(toQFont(label.font, windowFont));
-    const int align = label.align == Label::Align::Center ? int(Qt::AlignCenter) : int(Qt::AlignLeft | Qt::AlignTop);
+    const int align = label.align == game::Label::Align::Center ? int(Qt::AlignCenter) : int(Qt::AlignLeft | Qt::AlignTop);
     painter.drawText(box, align | Qt::TextWordWrap, QString::fromStdString(label.Caption));
 }
 
-void paintLine(QPainter& painter, const Line& line)
+void paintLine(QPainter& painter, const game::Line& line)
 {
     const QColor colour = toQColor(line.colour);
     const qreal x1 = toPixels(line.X1), y1 = toPixels(line.Y1), x2 = toPixels(line.X2), y2 = toPixels(line.Y2);
@@ -87,14 +87,14 @@ void paintLine(QPainter& painter, const Line& line)
 
 } // namespace
 
-QColor toQColor(Rgb colour) { return QColor(colour.r, colour.g, colour.b); }
+QColor toQColor(game::Rgb colour) { return QColor(colour.r, colour.g, colour.b); }
 
-QRectF toPixelRect(const Rect& object)
+QRectF toPixelRect(const game::Rect& object)
 {
     return QRectF(toPixels(object.Left), toPixels(object.Top), toPixels(object.Width), toPixels(object.Height));
 }
 
-QFont toQFont(const Font& font, const QFont& base)
+QFont toQFont(const game::Font& font, const QFont& base)
 {
     QFont f = base;
     if (!font.families.empty()) {
@@ -112,7 +112,7 @@ QFont toQFont(const Font& font, const QFont& base)
 
 QFont windowFont()
 {
-    QFont font = toQFont(defaultWindowFont(), QFont());
+    QFont font = toQFont(game::defaultWindowFont(), QFont());
     font.setStyleHint(QFont::SansSerif);
     return font;
 }
@@ -125,14 +125,14 @@ QRect withMargin(const QRectF& box) { return box.toAlignedRect().adjusted(-1, -1
 
 } // namespace
 
-QRect paintedRect(const Rect& object)
+QRect paintedRect(const game::Rect& object)
 {
     if (!object.Visible || object.Width <= 0 || object.Height <= 0)
         return {};
     return withMargin(toPixelRect(object));
 }
 
-QRect paintedRect(const Line& line)
+QRect paintedRect(const game::Line& line)
 {
     if (!line.Visible)
         return {};
@@ -149,9 +149,9 @@ void paintForm(QPainter& painter, const game::Form1& form, const QPalette& palet
         if (!object.Visible || !region.intersects(paintedRect(object)))
             return;
         using T = std::decay_t<decltype(object)>;
-        if constexpr (std::is_same_v<T, Shape>)
+        if constexpr (std::is_same_v<T, game::Shape>)
             paintShape(painter, object);
-        else if constexpr (std::is_same_v<T, Label>)
+        else if constexpr (std::is_same_v<T, game::Label>)
             paintLabel(painter, object, palette, base);
         else
             paintLine(painter, object);

@@ -14,11 +14,11 @@ class QRegion;
 
 namespace ui {
 
-QColor toQColor(Rgb colour);
+QColor toQColor(game::Rgb colour);
 /// The object's box in logical pixels.
-QRectF toPixelRect(const Rect& object);
+QRectF toPixelRect(const game::Rect& object);
 /// The font a label asks for, with fallbacks where its family is not installed.
-QFont toQFont(const Font& font, const QFont& base);
+QFont toQFont(const game::Font& font, const QFont& base);
 
 /// The default font of the game's windows: the classic 8-point sans serif of
 /// desktop forms, or the nearest installed one with the same metrics.
@@ -27,8 +27,8 @@ QFont windowFont();
 /// The pixels that painting an object may touch, in logical pixels; empty for a
 /// hidden one. The same box serves to ask for a repaint and to skip objects
 /// outside the region being painted, so the two always agree.
-QRect paintedRect(const Rect& object);
-QRect paintedRect(const Line& line);
+QRect paintedRect(const game::Rect& object);
+QRect paintedRect(const game::Line& line);
 
 /// Paints every visible object of the game window that reaches into `region`
 /// (logical pixels), lowest of the stack first: for a painter clipped to the

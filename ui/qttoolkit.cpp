@@ -100,7 +100,7 @@ std::string QtToolkit::InputBox(const std::string& prompt)
 
 void QtToolkit::End()
 {
-    throw GameEnded{};
+    throw game::GameEnded{};
 }
 
 double QtToolkit::Rnd()
@@ -110,12 +110,12 @@ double QtToolkit::Rnd()
         draws_.pop_front();
         return r;
     }
-    return unitInterval(random_());
+    return game::unitInterval(random_());
 }
 
 void QtToolkit::Randomize()
 {
-    random_.seed(seedFromClock());
+    random_.seed(game::seedFromClock());
 }
 
 } // namespace ui

@@ -15,7 +15,7 @@ namespace ui {
 /// The title of every box of the game.
 inline constexpr const char* boxTitle = "Bramlo";
 
-class QtToolkit final : public Toolkit {
+class QtToolkit final : public game::Toolkit {
 public:
     /// The boxes open over this window (the game window), or centred on the screen when null.
     void setDialogParent(QWidget* parent) { parent_ = parent; }

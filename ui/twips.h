@@ -1,5 +1,5 @@
 #pragma once
-// The one conversion between the game's twips and the screen's pixels, and the
+// Twips to the screen's logical pixels at the game's one scale, and the
 // arithmetic of a window's outer frame. Plain C++, so it is tested without a display.
 
 #include "game/toolkit.h"
@@ -9,10 +9,8 @@
 
 namespace ui {
 
-/// 1440 twips to the inch at 96 logical pixels to the inch; Qt's device pixel ratio does the rest.
-constexpr double twipsPerPixel = 15.0;
-
-constexpr double toPixels(int twips) { return twips / twipsPerPixel; }
+/// Logical pixels at the game's scale (game::twipsPerPixel); Qt's device pixel ratio does the rest.
+constexpr double toPixels(int twips) { return twips / static_cast<double>(game::twipsPerPixel); }
 
 /// The widths of a window's decoration, in logical pixels.
 struct FrameMargins {
@@ -25,7 +23,7 @@ struct WindowPlacement {
 };
 
 /// The placement of a window whose outer frame is given in twips, once the decoration is known.
-inline WindowPlacement placementFor(const Rect& frame, FrameMargins margins)
+inline WindowPlacement placementFor(const game::Rect& frame, FrameMargins margins)
 {
     const auto px = [](int twips) { return static_cast<int>(std::lround(toPixels(twips))); };
     WindowPlacement p;

@@ -14,7 +14,7 @@ constexpr int framingDelayMs = 100;
 
 } // namespace
 
-void placeWindow(QWidget& window, const Rect& frame)
+void placeWindow(QWidget& window, const game::Rect& frame)
 {
     FrameMargins margins;
     if (const QWindow* handle = window.windowHandle(); handle && window.isVisible()) {

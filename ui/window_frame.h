@@ -12,7 +12,7 @@ namespace ui {
 /// Moves the window's frame to the frame's Left and Top and sizes its client area so that
 /// the outer frame, decoration included, is Width by Height, a size the player cannot change.
 /// Until a window manager has framed the window its decoration counts as nothing.
-void placeWindow(QWidget& window, const Rect& frame);
+void placeWindow(QWidget& window, const game::Rect& frame);
 
 /// Calls `place` once the window manager has framed the window, to place it again by
 /// its outer frame: the decoration is known only a few milliseconds after it is shown.

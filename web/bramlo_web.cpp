@@ -1,13 +1,14 @@
-// The game in a web page: Form1 on the page's own modal boxes, clock and keys,
-// painted on a canvas. Every call from the page into the game goes through
-// run(), which repaints once the handler has ended; the page (page.js) owns
-// the elements, the clock and the keyboard, and draws what this file asks.
+// The game in a web page: the game's host on the page's own modal boxes, clock
+// and keys, shown on a canvas. The page (page.js) owns the elements, the clock
+// and the keyboard, forwards them to the host, and draws what the host tells
+// this file changed.
 
-#include "game/form1.h"
-#include "game/period.h"
+#include "game/host.h"
+#include "web/css.h"
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -16,7 +17,8 @@
 #include <optional>
 #include <random>
 #include <string>
-#include <type_traits>
+#include <variant>
+#include <vector>
 
 // The page's side, reached through the object it handed to the module as `page`.
 // Texts cross as UTF-8; a text handed back is malloc'ed here and freed by the caller.
@@ -38,21 +40,22 @@ EM_JS(char*, jsSpeedText, (), {
     return copy;
 });
 EM_JS(void, jsShowGame, (), { Module.page.showGame(); });
-EM_JS(void, jsCaption, (const char* caption, const char* accessibleName), {
-    Module.page.caption(UTF8ToString(caption), UTF8ToString(accessibleName));
-});
+EM_JS(void, jsCaption, (const char* caption), { Module.page.caption(UTF8ToString(caption)); });
+EM_JS(void, jsSpokenName, (const char* name), { Module.page.spokenName(UTF8ToString(name)); });
 EM_JS(void, jsFrame, (int left, int top, int width, int height), { Module.page.frame(left, top, width, height); });
 EM_JS(void, jsPeriod, (int milliseconds), { Module.page.period(milliseconds); });
-EM_JS(void, jsBeginPaint, (), { Module.page.beginPaint(); });
-EM_JS(void, jsShape, (int circle, int left, int top, int width, int height, int fill, int outline), {
-    Module.page.shape(circle, left, top, width, height, fill, outline);
+EM_JS(void, jsShape, (int index, int circle, int left, int top, int width, int height, int fill, int outline), {
+    Module.page.shape(index, circle, left, top, width, height, fill, outline);
 });
-EM_JS(void, jsLabel, (int left, int top, int width, int height, int back, int fore, const char* font, int centred,
-                      const char* text), {
-    Module.page.label(left, top, width, height, back, fore, UTF8ToString(font), centred, UTF8ToString(text));
+EM_JS(void, jsLabel, (int index, int left, int top, int width, int height, int back, int fore, const char* font,
+                      int centred, const char* text), {
+    Module.page.label(index, left, top, width, height, back, fore, UTF8ToString(font), centred, UTF8ToString(text));
 });
-EM_JS(void, jsLine, (int x1, int y1, int x2, int y2, int colour), { Module.page.line(x1, y1, x2, y2, colour); });
-EM_JS(void, jsEndPaint, (), { Module.page.endPaint(); });
+EM_JS(void, jsLine, (int index, int x1, int y1, int x2, int y2, int colour), {
+    Module.page.line(index, x1, y1, x2, y2, colour);
+});
+EM_JS(void, jsGone, (int index), { Module.page.gone(index); });
+EM_JS(void, jsPaint, (), { Module.page.paint(); });
 EM_JS(void, jsEnded, (), { Module.page.ended(); });
 // clang-format on
 
@@ -68,11 +71,11 @@ std::string taken(char* text)
 
 /// The desktop services on the browser: its own modal alert() and prompt(),
 /// which hold the page's event loop (no tick, no key) until they are answered.
-class WebToolkit final : public ui::Toolkit {
+class WebToolkit final : public game::Toolkit {
 public:
     void MsgBox(const std::string& text) override { jsAlert(text.c_str()); }
     std::string InputBox(const std::string& prompt) override { return taken(jsPrompt(prompt.c_str())); }
-    [[noreturn]] void End() override { throw ui::GameEnded{}; }
+    [[noreturn]] void End() override { throw game::GameEnded{}; }
 
     double Rnd() override
     {
@@ -81,14 +84,14 @@ public:
             draws_.pop_front();
             return r;
         }
-        return ui::unitInterval(random_());
+        return game::unitInterval(random_());
     }
 
     void Randomize() override
     {
         if (fixedSeed_)
             return;
-        random_.seed(ui::seedFromClock());
+        random_.seed(game::seedFromClock());
     }
 
     /// Test hook: the same seed replays the same bonuses (Randomize then keeps it).
@@ -108,148 +111,64 @@ private:
 
 constexpr int noColour = -1;
 
-int packed(const std::optional<ui::Rgb>& colour)
+int packed(const std::optional<game::Rgb>& colour)
 {
     return colour ? (colour->r << 16) | (colour->g << 8) | colour->b : noColour;
 }
 
-/// The CSS font of a label: its families in order of preference, then a generic
-/// family; a label that asks for no font takes the window's.
-std::string cssFont(const ui::Font& asked)
-{
-    const ui::Font window = ui::defaultWindowFont();
-    const ui::Font& font = asked.families.empty() ? window : asked;
-    std::string families;
-    for (const std::string& family : font.families)
-        families += (families.empty() ? "\"" : ", \"") + family + "\"";
-    families += font.monospace ? ", monospace" : ", sans-serif";
-    char size[32];
-    std::snprintf(size, sizeof size, "%gpt ", asked.pointSize > 0 ? asked.pointSize : window.pointSize);
-    return size + families;
-}
-
-/// The game window on the page: forwards ticks and keys to Form1 and paints it.
-class WebGame {
+/// The game window on the page: the host's screen, drawn by the page.
+class WebScreen final : public game::Screen {
 public:
-    WebGame() : form_(toolkit_) {}
+    void open() override { jsShowGame(); }
+    void caption(const std::string& text) override { jsCaption(text.c_str()); }
+    // The score labels are painted, not elements: the canvas tells a screen
+    // reader the level and both scores, as the desktop window does.
+    void spokenName(const std::string& text) override { jsSpokenName(text.c_str()); }
+    void frame(const game::Rect& r) override { jsFrame(r.Left, r.Top, r.Width, r.Height); }
+    void period(int milliseconds) override { jsPeriod(milliseconds); }
+    void gameEnded() override { jsEnded(); }
 
-    WebToolkit& toolkit() { return toolkit_; }
-    const game::Form1& form() const { return form_; }
-    int ticks() const { return ticks_; }
-    bool ended() const { return ended_; }
-
-    /// "Vallider": the game window comes into being and loads, then its clock gets the period.
-    void start(int period)
+    // The page keeps the objects as last told, by place in the stack, and paints
+    // again only where those told now were or are.
+    void objects(const std::vector<game::ObjectChange>& changes) override
     {
-        jsShowGame();
-        sync();   // the window's values as created
-        run([this] { form_.Form_Load(); });
-        form_.Timer1.Interval = period;
-        sync();
-    }
-
-    void tick()
-    {
-        run([this] {
-            ++ticks_;
-            form_.Timer1_Timer();
-        });
-    }
-
-    void key(std::int16_t KeyAscii)
-    {
-        run([this, &KeyAscii] { form_.Form_KeyPress(KeyAscii); });
-    }
-
-    /// The player closed the game window: nothing of the game runs again.
-    void close()
-    {
-        if (ended_)
-            return;
-        ended_ = true;
-        jsEnded();
-    }
-
-    void repaint()
-    {
-        if (ended_)
-            return;
-        jsBeginPaint();
-        form_.forEachObjectBottomUp([](const auto& object) {
-            if (!object.Visible)
-                return;
-            using T = std::decay_t<decltype(object)>;
-            if constexpr (std::is_same_v<T, ui::Shape>) {
-                jsShape(object.kind == ui::Shape::Kind::Circle, object.Left, object.Top, object.Width, object.Height,
-                        packed(object.fill), packed(object.outline.value_or(ui::Rgb{0, 0, 0})));
-            } else if constexpr (std::is_same_v<T, ui::Label>) {
-                jsLabel(object.Left, object.Top, object.Width, object.Height, packed(object.back), packed(object.fore),
-                        cssFont(object.font).c_str(), object.align == ui::Label::Align::Center,
-                        object.Caption.c_str());
-            } else {
-                jsLine(object.X1, object.Y1, object.X2, object.Y2, packed(object.colour));
+        for (const game::ObjectChange& change : changes) {
+            if (change.kind == game::ObjectChange::Kind::Went) {
+                jsGone(change.index);
+                continue;
             }
-        });
-        jsEndPaint();
+            std::visit([&change](const auto* object) { tell(change.index, *object); }, change.object);
+        }
+        jsPaint();
     }
 
 private:
-    // A box of the game blocks the page's event loop inside the handler, so
-    // nothing re-enters; the flag keeps it so should a box ever stop blocking.
-    template <class Handler>
-    void run(Handler&& handler)
+    static void tell(int index, const game::Shape& o)
     {
-        if (busy_ || ended_)
-            return;
-        busy_ = true;
-        try {
-            handler();
-        } catch (const ui::GameEnded&) {
-            ended_ = true;
-        }
-        busy_ = false;
-        if (ended_) {
-            jsEnded();
-            return;
-        }
-        sync();
-        repaint();
+        jsShape(index, o.kind == game::Shape::Kind::Circle, o.Left, o.Top, o.Width, o.Height, packed(o.fill),
+                packed(o.outline.value_or(game::Rgb{0, 0, 0})));
     }
-
-    void sync()
+    static void tell(int index, const game::Label& o)
     {
-        // The score labels are painted, not elements: the canvas tells a screen
-        // reader the level and both scores, as the desktop window does.
-        const std::string name = form_.spokenName();
-        if (form_.Caption != caption_ || name != accessibleName_) {
-            caption_ = form_.Caption;
-            accessibleName_ = name;
-            jsCaption(caption_.c_str(), accessibleName_.c_str());
-        }
-        const ui::Rect& frame = form_;
-        if (!ui::samePlace(frame, frame_)) {
-            frame_ = frame;
-            jsFrame(frame.Left, frame.Top, frame.Width, frame.Height);
-        }
-        if (form_.Timer1.Interval != period_) {
-            period_ = form_.Timer1.Interval;
-            jsPeriod(period_ > 0 ? period_ : 0);   // 0 or less: no clock at all
-        }
+        jsLabel(index, o.Left, o.Top, o.Width, o.Height, packed(o.back), packed(o.fore), cssFont(o.font).c_str(),
+                o.align == game::Label::Align::Center, o.Caption.c_str());
     }
+    static void tell(int index, const game::Line& o) { jsLine(index, o.X1, o.Y1, o.X2, o.Y2, packed(o.colour)); }
+};
 
-    WebToolkit toolkit_;
-    game::Form1 form_;
-    bool busy_ = false, ended_ = false;
-    int ticks_ = 0;
-    std::string caption_, accessibleName_;
-    ui::Rect frame_{-1, -1, -1, -1, false};
-    int period_ = -1;
+/// One game in the page: its toolkit, its screen and the host that plays it.
+struct WebGame {
+    WebToolkit toolkit;
+    WebScreen screen;
+    game::Host host{toolkit, screen};
 };
 
 std::unique_ptr<WebGame> theGame;
 // Test hooks given before "Vallider" wait here for the game's toolkit.
 std::optional<std::uint64_t> pendingSeed;
 std::deque<double> pendingDraws;
+/// What the last key handed to the game, for the test hooks.
+std::u16string lastTyped;
 
 } // namespace
 } // namespace web
@@ -264,39 +183,55 @@ EMSCRIPTEN_KEEPALIVE void bramlo_vallider()
 {
     if (theGame)
         return;
-    const int period = game::readPeriod(web::taken(jsSpeedText()));
     theGame = std::make_unique<web::WebGame>();
     if (web::pendingSeed)
-        theGame->toolkit().seed(*web::pendingSeed);
+        theGame->toolkit.seed(*web::pendingSeed);
     for (const double r : web::pendingDraws)
-        theGame->toolkit().queueDraw(r);
-    theGame->start(period);
+        theGame->toolkit.queueDraw(r);
+    theGame->host.vallider(web::taken(jsSpeedText()));
 }
 
 EMSCRIPTEN_KEEPALIVE void bramlo_tick()
 {
     if (theGame)
-        theGame->tick();
+        theGame->host.tick();
 }
 
-/// One UTF-16 unit typed in the game window.
-EMSCRIPTEN_KEEPALIVE void bramlo_key(int unit)
+/// A key pressed in the game window, as the page describes it in the game's terms:
+/// the `length` UTF-16 units it types (0 to 2), its place (0 elsewhere, 1 top row,
+/// 2 arrow, 3 keypad) and position there, the modifiers held (1 Shift, 2 Ctrl,
+/// 4 Alt, 8 Meta, 16 AltGr). Returns how many units the game's key table handed
+/// to the game: 0 when it is no key of the game.
+EMSCRIPTEN_KEEPALIVE int bramlo_key(int length, int unit0, int unit1, int place, int position, int modifiers)
 {
-    if (theGame)
-        theGame->key(static_cast<std::int16_t>(unit));
+    if (!theGame)
+        return 0;
+    game::Key key;
+    const char16_t units[] = {static_cast<char16_t>(unit0), static_cast<char16_t>(unit1)};
+    key.text.assign(units, static_cast<std::size_t>(std::clamp(length, 0, 2)));
+    if (place >= 0 && place <= static_cast<int>(game::Key::Place::Keypad))
+        key.place = static_cast<game::Key::Place>(place);
+    key.position = position;
+    key.shift = (modifiers & 1) != 0;
+    key.ctrl = (modifiers & 2) != 0;
+    key.alt = (modifiers & 4) != 0;
+    key.meta = (modifiers & 8) != 0;
+    key.altGr = (modifiers & 16) != 0;
+    web::lastTyped = game::gameCharacters(key);
+    theGame->host.key(key);
+    return static_cast<int>(web::lastTyped.size());
+}
+
+/// Twips to a CSS pixel, the game's one scale.
+EMSCRIPTEN_KEEPALIVE int bramlo_twips_per_pixel()
+{
+    return game::twipsPerPixel;
 }
 
 EMSCRIPTEN_KEEPALIVE void bramlo_close()
 {
     if (theGame)
-        theGame->close();
-}
-
-/// The device pixel ratio changed (zoom, another screen): paint again, nothing else.
-EMSCRIPTEN_KEEPALIVE void bramlo_repaint()
-{
-    if (theGame)
-        theGame->repaint();
+        theGame->host.close();
 }
 
 // Test hooks, used by the page only when its address asks for them (?test).
@@ -319,17 +254,19 @@ EMSCRIPTEN_KEEPALIVE void bramlo_test_draw(double r)
 
 /// What a test reads of the game: 0 ticks run, 1-2 head Left/Top, 3 DIRECTION,
 /// 4-5 bonus Left/Top, 6 SCORE, 7 SCORETOTAL, 8 NIVEAU, 9 clock period,
-/// 10 TOUCHELIBRE, 11 ended, 12 segments lit; -1 before "Vallider".
+/// 10 TOUCHELIBRE, 11 ended, 12 segments lit; 13 on, the UTF-16 units that
+/// the last key handed to the game, -1 past them; -1 before "Vallider".
 EMSCRIPTEN_KEEPALIVE int bramlo_test_state(int index)
 {
     if (!theGame)
         return -1;
-    const game::Form1& f = theGame->form();
+    const game::Host& host = theGame->host;
+    const game::Form1& f = host.form();
     int lit = 0;
     for (int i = 1; i <= 40; ++i)
         lit += f.Q(i).Visible ? 1 : 0;
     switch (index) {
-    case 0: return theGame->ticks();
+    case 0: return host.ticks();
     case 1: return f.tovrin.Left;
     case 2: return f.tovrin.Top;
     case 3: return f.DIRECTION;
@@ -340,9 +277,12 @@ EMSCRIPTEN_KEEPALIVE int bramlo_test_state(int index)
     case 8: return f.NIVEAU;
     case 9: return f.Timer1.Interval;
     case 10: return f.TOUCHELIBRE;
-    case 11: return theGame->ended() ? 1 : 0;
+    case 11: return host.ended() || host.closed() ? 1 : 0;
     case 12: return lit;
-    default: return -1;
+    default:
+        if (index >= 13 && static_cast<std::size_t>(index - 13) < web::lastTyped.size())
+            return web::lastTyped[static_cast<std::size_t>(index - 13)];
+        return -1;
     }
 }
 

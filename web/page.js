@@ -4,7 +4,7 @@
 (() => {
   'use strict';
 
-  const twipsPerPixel = 15;        // 1440 twips to the inch at 96 CSS pixels to the inch
+  let twipsPerPixel = 0;           // the game's scale, read from the module when it has loaded
   const windowColour = 'rgb(239, 239, 239)';
   const windowText = 'rgb(0, 0, 0)';
 
@@ -19,8 +19,9 @@
   let over = false;
   let lastBox = '';
   let ctx = null;
-  let scene = [];                  // the objects handed over for the picture being painted
-  let shown = null;                // the picture on the canvas: its objects, ratio and size
+  const scene = [];                // the objects as the game last told them, by place in the stack
+  let dirty = [];                  // where told objects were or are, to paint again
+  let wholeNext = false;           // the canvas took a new size: the next picture is painted whole
   let paints = 0;                  // pictures that changed the canvas (test hook)
   let ratio = 1;
   const keysSent = [];             // test hook: every unit handed to the game,
@@ -52,39 +53,45 @@
   }
 
   // ---- The keys ----------------------------------------------------------
-  const arrows = { ArrowUp: '8', ArrowRight: '6', ArrowLeft: '4', ArrowDown: '2' };
-  // The keypad with NumLock off types the digit printed on the key.
-  const keypad = { Insert: '0', End: '1', PageDown: '3', Clear: '5', Home: '7', PageUp: '9' };
-  // Keys that type a control character on the desktop.
+  // The page says which key it is, in the game's terms (text, place, modifiers);
+  // the game's own key table decides what the key hands to the game.
+  const places = { elsewhere: 0, topRow: 1, arrow: 2, keypad: 3 };
+  const arrows = { ArrowUp: 8, ArrowRight: 6, ArrowLeft: 4, ArrowDown: 2 };
+  // Keys named by a word that type a control character on a desktop.
   const controls = { Enter: '\r', Backspace: '\b', Escape: '\x1b' };
 
-  /** What a key press types for the game: one character, or '' for none. */
-  function typed(e) {
-    if (e.isComposing || e.metaKey) return '';
-    if (arrows[e.key]) return arrows[e.key];
-    if (e.code.startsWith('Numpad') && keypad[e.key]) return keypad[e.key];
-    const digit = /^Digit([0-9])$/.exec(e.code);
-    // The top-row key printed with a digit steers on any layout: on AZERTY it
-    // types "_" for 8 without Shift; the game reads the digit on the key.
-    if (digit && !e.shiftKey && !e.ctrlKey && !e.altKey && !/^[0-9]$/.test(e.key)) return digit[1];
-    if (e.ctrlKey && !e.getModifierState('AltGraph')) return '';
-    if (controls[e.key]) return controls[e.key];
-    return [...e.key].length === 1 ? e.key : '';
+  /** The key as the game describes it: [text, place, position, modifiers]. */
+  function described(e) {
+    const text = controls[e.key] || ([...e.key].length === 1 ? e.key : '');
+    let place = places.elsewhere, position = 0, m;
+    if ((m = /^Digit([0-9])$/.exec(e.code))) {
+      place = places.topRow;             // printed 1..9 then 0, from the left
+      position = (Number(m[1]) + 9) % 10;
+    } else if ((m = /^Numpad([0-9])$/.exec(e.code))) {
+      place = places.keypad;
+      position = Number(m[1]);
+    } else if (arrows[e.key]) {
+      place = places.arrow;
+      position = arrows[e.key];
+    }
+    const modifiers = (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) | (e.metaKey ? 8 : 0) |
+      (e.getModifierState('AltGraph') ? 16 : 0);
+    return [text, place, position, modifiers];
   }
 
   function onKey(e) {
-    if (over || !game) return;
-    const text = typed(e);
-    if (!text) return;
+    if (over || !game || e.isComposing) return;
+    const [text, place, position, modifiers] = described(e);
+    const ticks = testing ? game._bramlo_test_state(0) : 0;
+    const units = game._bramlo_key(text.length, text.charCodeAt(0) || 0, text.charCodeAt(1) || 0,
+                                   place, position, modifiers);
+    if (units === 0) return;     // no key of the game: the browser's shortcuts work
     e.preventDefault();          // no scrolling by the arrows, no find-as-you-type
-    // Each UTF-16 unit as the desktop hands it over.
-    for (let i = 0; i < text.length && !over; ++i) {
-      const unit = text.charCodeAt(i);
-      if (testing) {
-        keysSent.push(unit);
-        keyTicks.push(game._bramlo_test_state(0));
+    if (testing) {
+      for (let i = 0; i < units; ++i) {
+        keysSent.push(game._bramlo_test_state(13 + i));
+        keyTicks.push(ticks);
       }
-      game._bramlo_key(unit);
     }
   }
 
@@ -99,7 +106,6 @@
     canvas.width = Math.round(w * ratio);
     canvas.height = Math.round(h * ratio);
     ctx = canvas.getContext('2d', { alpha: false });
-    shown = null;                  // a new size or ratio: the next picture is painted whole
   }
 
   // A one-pixel outline inside the box as four bands: crisp, and never outside the box.
@@ -219,43 +225,45 @@
 
   const overlaps = (p, q) => p[0] < q[2] && q[0] < p[2] && p[1] < q[3] && q[1] < p[3];
 
-  // The objects that appeared or went since the last picture mark the places
-  // to paint again: there the background and every object over it are drawn
-  // anew, lowest first, so the picture is the one a full paint would give.
-  function paintScene() {
-    for (const item of scene) item.key = item.draw.name + item.args.join('|');
-    const full = !shown || shown.ratio !== ratio || shown.width !== ctx.canvas.width;
-    let dirty = [[0, 0, ctx.canvas.width, ctx.canvas.height]];
-    if (!full) {
-      const count = new Map();
-      for (const item of shown.scene) count.set(item.key, (count.get(item.key) || 0) + 1);
-      dirty = [];
-      for (const item of scene) {
-        const n = count.get(item.key) || 0;
-        if (n > 0) count.set(item.key, n - 1);
-        else dirty.push(bounds(item));
-      }
-      for (const item of shown.scene) {
-        if (count.get(item.key) > 0) {
-          count.set(item.key, count.get(item.key) - 1);
-          dirty.push(bounds(item));
-        }
-      }
-    }
-    shown = { scene, ratio, width: ctx.canvas.width };
-    if (dirty.length === 0) return;   // nothing changed: no canvas work at all
+  // An object told anew marks where it was and where it is now: there the
+  // background and every object over it are drawn anew, lowest first, so the
+  // picture is the one a whole paint would give.
+  function told(index, item) {
+    if (scene[index]) dirty.push(bounds(scene[index]));
+    scene[index] = item;
+    if (item) dirty.push(bounds(item));
+  }
+
+  function paintPlaces(places) {
     ctx.save();
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.beginPath();
-    for (const d of dirty) ctx.rect(d[0], d[1], d[2] - d[0], d[3] - d[1]);
+    for (const d of places) ctx.rect(d[0], d[1], d[2] - d[0], d[3] - d[1]);
     ctx.clip();
     ctx.fillStyle = windowColour;
-    for (const d of dirty) ctx.fillRect(d[0], d[1], d[2] - d[0], d[3] - d[1]);
+    for (const d of places) ctx.fillRect(d[0], d[1], d[2] - d[0], d[3] - d[1]);
     for (const item of scene) {
-      if (full || dirty.some((d) => overlaps(d, bounds(item)))) item.draw(...item.args);
+      if (item && places.some((d) => overlaps(d, bounds(item)))) item.draw(...item.args);
     }
     ctx.restore();
     paints += 1;
+  }
+
+  function paintChanges() {
+    if (wholeNext) {
+      wholeNext = false;
+      paintWhole();
+      return;
+    }
+    const places = dirty;
+    dirty = [];
+    if (places.length > 0) paintPlaces(places);
+  }
+
+  // A new size or ratio: the whole picture.
+  function paintWhole() {
+    dirty = [];
+    paintPlaces([[0, 0, ctx.canvas.width, ctx.canvas.height]]);
   }
 
   const page = {
@@ -272,13 +280,15 @@
     speedText() { return $('Text1').value; },
     showGame() {
       $('Form1').hidden = false;
+      fitCanvas();                 // the canvas takes the size of the window now shown
+      paintWhole();
       document.addEventListener('keydown', onKey);
     },
-    caption(caption, accessibleName) {
+    caption(caption) {
       $('caption').textContent = caption;
       document.title = caption;
-      $('screen').setAttribute('aria-label', accessibleName);
     },
+    spokenName(name) { $('screen').setAttribute('aria-label', name); },
     frame(left, top, width, height) {
       const form = $('Form1');
       form.style.left = `${px(left)}px`;
@@ -286,15 +296,17 @@
       form.style.width = `${px(width)}px`;
       form.style.height = `${px(height)}px`;
       fitCanvas();
+      paintWhole();
+      wholeNext = true;            // and again with the objects told with the new frame
     },
     period: setPeriod,
-    // The game paints by handing over its visible objects, lowest first; the
-    // page draws only where something differs from the picture before.
-    beginPaint() { scene = []; },
-    shape(...args) { scene.push({ draw: drawShape, args, margin: 1 }); },
-    label(...args) { scene.push({ draw: drawLabel, args, margin: 4 }); },
-    line(...args) { scene.push({ draw: drawLine, args, margin: 1 }); },
-    endPaint() { paintScene(); },
+    // The game tells the objects that appeared, moved, changed or went, by their
+    // place in the stack, then asks for the picture.
+    shape(index, ...args) { told(index, { draw: drawShape, args, margin: 1 }); },
+    label(index, ...args) { told(index, { draw: drawLabel, args, margin: 4 }); },
+    line(index, ...args) { told(index, { draw: drawLine, args, margin: 1 }); },
+    gone(index) { told(index, null); },
+    paint: paintChanges,
     ended() { end(lastBox); },
   };
 
@@ -319,6 +331,7 @@
   // ---- Start -------------------------------------------------------------
   const loading = createBramlo({ page }).then((module) => {
     game = module;
+    twipsPerPixel = game._bramlo_twips_per_pixel();
     if (testing) {
       if (params.has('seed')) game._bramlo_test_seed(Number(params.get('seed')));
       for (const r of (params.get('draws') || '').split(',').filter(Boolean)) game._bramlo_test_draw(Number(r));
@@ -350,7 +363,7 @@
       matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener('change', () => {
         if (game && !over && !$('Form1').hidden) {
           fitCanvas();
-          game._bramlo_repaint();
+          paintWhole();
         }
         watchRatio();
       }, { once: true });
@@ -369,8 +382,7 @@
       matchesFullPaint: () => {
         const w = ctx.canvas.width, h = ctx.canvas.height;
         const now = ctx.getImageData(0, 0, w, h).data;
-        shown = null;
-        paintScene();
+        paintWhole();
         const whole = ctx.getImageData(0, 0, w, h).data;
         let differ = 0;
         for (let i = 0; i < now.length; i += 4) {

@@ -5,7 +5,7 @@
 // toolkit the boxes are recorded and chance is queued, so the first bonus
 // stands where the test puts it.
 
-#include "game/form1.h"
+#include "game/host.h"
 #include "scripted_toolkit.h"
 #include "ui/gameview.h"
 #include "ui/qttoolkit.h"
@@ -19,8 +19,9 @@ struct GameOnView {
     static constexpr bool scripted = std::is_same_v<Desktop, ScriptedToolkit>;
 
     Desktop toolkit;
-    game::Form1 form{toolkit};
-    ui::GameView view{form};
+    game::Host host{toolkit};
+    game::Form1& form = host.form();
+    ui::GameView view{host};
 
     /// The Load event has run; on the scripted toolkit the first bonus is on (column, row).
     /// The head starts at Left 1000, Top 3000, heading right.
@@ -30,22 +31,21 @@ struct GameOnView {
             toolkit.queueCell(column, row);
         else
             toolkit.setDialogParent(&view);
-        form.Timer1.Interval = 0;
-        view.load();
+        host.vallider("0");
     }
 
     /// Starts the clock at `period` ms (0 stops it), with whatever the test changed shown.
     void startClock(int period)
     {
         form.Timer1.Interval = period;
-        view.sync();
+        host.showChanges();
     }
 
     /// One tick run by the test itself, then shown: nothing depends on time.
     void tick()
     {
         form.Timer1_Timer();
-        view.sync();
+        host.showChanges();
     }
 
     /// A character typed, handed to the game as the window hands it.

@@ -22,7 +22,7 @@ namespace {
 qreal expectedRatio() { return qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble(); }
 
 /// An object's box in device pixels of a picture at the given ratio, widened by `margin` logical pixels.
-QRect deviceRect(const ui::Rect& object, qreal ratio, qreal margin = 0)
+QRect deviceRect(const game::Rect& object, qreal ratio, qreal margin = 0)
 {
     const qreal x = ui::toPixels(object.Left) - margin, y = ui::toPixels(object.Top) - margin;
     const qreal w = ui::toPixels(object.Width) + 2 * margin, h = ui::toPixels(object.Height) + 2 * margin;
@@ -35,7 +35,7 @@ int distance(QRgb a, QRgb b)
     return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
 }
 
-QRgb rgbOf(ui::Rgb c) { return qRgb(c.r, c.g, c.b); }
+QRgb rgbOf(game::Rgb c) { return qRgb(c.r, c.g, c.b); }
 
 /// A game in play with something of everything on the field: the bars of level 10,
 /// a lit trail that turns, the open gate. Its clock is stopped; nothing moves.
@@ -51,7 +51,7 @@ struct Scene : testing_support::ScriptedGame {
             form.Q(i).Visible = true;
         form.NIVEAU10();
         form.Line1.Visible = true;
-        view.sync();
+        host.showChanges();
     }
 };
 
@@ -105,11 +105,11 @@ private slots:
         QList<QRect> unpainted{deviceRect(form.tovrin, ratio_, 1)};
         form.forEachObjectBottomUp([&](const auto& object) {
             using T = std::decay_t<decltype(object)>;
-            if constexpr (std::is_same_v<T, ui::Shape>) {
-                colours << rgbOf(object.outline.value_or(ui::Rgb{0, 0, 0}));
+            if constexpr (std::is_same_v<T, game::Shape>) {
+                colours << rgbOf(object.outline.value_or(game::Rgb{0, 0, 0}));
                 if (object.fill)
                     colours << rgbOf(*object.fill);
-            } else if constexpr (std::is_same_v<T, ui::Label>) {
+            } else if constexpr (std::is_same_v<T, game::Label>) {
                 unpainted << deviceRect(object, ratio_, 1);
             }
         });

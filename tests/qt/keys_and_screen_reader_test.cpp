@@ -3,7 +3,6 @@
 #include "app/form2.h"
 #include "box_driver.h"
 #include "game_on_view.h"
-#include "ui/keys.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -30,49 +29,6 @@ QString accessibleText(QObject* object, QAccessible::Text kind = QAccessible::Na
 class KeysAndScreenReaderTest : public QObject {
     Q_OBJECT
 private slots:
-    void keysTypeTheirDigit_data()
-    {
-        QTest::addColumn<int>("key");
-        QTest::addColumn<int>("modifiers");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("typed");
-        const int none = Qt::NoModifier, keypad = Qt::KeypadModifier, shift = Qt::ShiftModifier;
-        // The main row and the keypad with NumLock on type their own text.
-        QTest::newRow("main row 8") << int(Qt::Key_8) << none << "8" << "8";
-        QTest::newRow("keypad 2, NumLock on") << int(Qt::Key_2) << keypad << "2" << "2";
-        QTest::newRow("letter") << int(Qt::Key_A) << none << "a" << "a";
-        // The keypad with NumLock off: no text, the digit printed on the key.
-        QTest::newRow("keypad 8 off") << int(Qt::Key_Up) << keypad << "" << "8";
-        QTest::newRow("keypad 6 off") << int(Qt::Key_Right) << keypad << "" << "6";
-        QTest::newRow("keypad 4 off") << int(Qt::Key_Left) << keypad << "" << "4";
-        QTest::newRow("keypad 2 off") << int(Qt::Key_Down) << keypad << "" << "2";
-        QTest::newRow("keypad 5 off") << int(Qt::Key_Clear) << keypad << "" << "5";
-        QTest::newRow("keypad 7 off") << int(Qt::Key_Home) << keypad << "" << "7";
-        QTest::newRow("keypad 9 off") << int(Qt::Key_PageUp) << keypad << "" << "9";
-        QTest::newRow("keypad 1 off") << int(Qt::Key_End) << keypad << "" << "1";
-        QTest::newRow("keypad 3 off") << int(Qt::Key_PageDown) << keypad << "" << "3";
-        QTest::newRow("keypad 0 off") << int(Qt::Key_Insert) << keypad << "" << "0";
-        // The arrow keys steer like 8, 6, 4 and 2.
-        QTest::newRow("arrow up") << int(Qt::Key_Up) << none << "" << "8";
-        QTest::newRow("arrow right") << int(Qt::Key_Right) << none << "" << "6";
-        QTest::newRow("arrow left") << int(Qt::Key_Left) << none << "" << "4";
-        QTest::newRow("arrow down") << int(Qt::Key_Down) << shift << "" << "2";
-        // Keys of the editing block type nothing off the keypad, nor do Shift or F1.
-        QTest::newRow("home") << int(Qt::Key_Home) << none << "" << "";
-        QTest::newRow("clear") << int(Qt::Key_Clear) << none << "" << "";
-        QTest::newRow("shift") << int(Qt::Key_Shift) << shift << "" << "";
-        QTest::newRow("F1") << int(Qt::Key_F1) << none << "" << "";
-        QTest::newRow("keypad delete off") << int(Qt::Key_Delete) << keypad << "" << "";
-    }
-    void keysTypeTheirDigit()
-    {
-        QFETCH(int, key);
-        QFETCH(int, modifiers);
-        QFETCH(QString, text);
-        QFETCH(QString, typed);
-        QCOMPARE(ui::typedText(key, Qt::KeyboardModifiers(modifiers), text), typed);
-    }
-
     // One key after a tick, heading right: what it does to the heading and to the gate.
     void keysGoThroughTheGate_data()
     {

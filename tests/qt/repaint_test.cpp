@@ -126,7 +126,7 @@ private slots:
         for (const Step& step : steps) {
             w.recorder.clear();
             step.run();
-            w.view.sync();
+            w.host.showChanges();
             QTRY_VERIFY2(w.recorder.paints > 0, step.what);
             QVERIFY2(w.toolkit.boxes.size() <= 1, step.what);   // only "niveau suivant": the head hit nothing
             w.paint(shown, w.recorder.region);
@@ -148,7 +148,7 @@ private slots:
         QTest::qWait(200);
         w.recorder.clear();
         w.key('8');   // the key gate is closed before the first tick: nothing turns
-        w.view.sync();
+        w.host.showChanges();
         QTest::qWait(50);
         QCOMPARE(w.recorder.paints, 0);
     }

@@ -66,8 +66,10 @@ private slots:
         QCOMPARE(launch.session->Form1.NIVEAU, 1);
 
         const QImage picture = view.grab().toImage();
-        // The head's green at its centre, where the hidden segments are parked and not drawn.
-        QCOMPARE(picture.pixelColor(pixelOf(1100, 3100)), QColor(128, 255, 128));
+        // The head's green at its centre, wherever the ticks run so far have taken
+        // it (the hidden segments are parked at its start and not drawn).
+        const game::Shape& head = launch.session->Form1.tovrin;
+        QCOMPARE(picture.pixelColor(pixelOf(head.Left + 100, head.Top + 100)), QColor(128, 255, 128));
         // The field frame's black edge, and the background inside it.
         QCOMPARE(picture.pixelColor(pixelOf(2000, 100)), QColor(0, 0, 0));
         QCOMPARE(picture.pixelColor(pixelOf(2000, 700)), view.palette().color(QPalette::Window));

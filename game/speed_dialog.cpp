@@ -1,0 +1,31 @@
+#include "game/speed_dialog.h"
+
+#include <stdexcept>
+
+namespace game {
+
+const DialogObject& speedDialogObject(std::string_view name)
+{
+    for (const DialogObject& object : speedDialog.objects)
+        if (object.name == name)
+            return object;
+    throw std::out_of_range("no such object in the speed dialog");
+}
+
+std::string accessibleNameOf(const DialogObject& object)
+{
+    if (!object.accessibleName.empty())
+        return std::string(object.accessibleName);
+    const std::string_view text = object.text;
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+std::string speedTextHelp()
+{
+    return std::string(speedDialogObject("Label2").text) + std::string(speedDialogObject("Label3").text);
+}
+
+} // namespace game

@@ -1,0 +1,247 @@
+// The host without a display: what it tells a screen after each handler,
+// nothing after the end, and the period read from the speed text.
+
+#include "game/host.h"
+#include "scripted_toolkit.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace testing_support;
+
+namespace {
+
+std::string nameOf(game::ObjectChange::Kind kind)
+{
+    switch (kind) {
+    case game::ObjectChange::Kind::Appeared: return "appeared";
+    case game::ObjectChange::Kind::Moved: return "moved";
+    case game::ObjectChange::Kind::Changed: return "changed";
+    case game::ObjectChange::Kind::Went: return "went";
+    }
+    return "?";
+}
+
+/// A screen that writes down every call, one line each.
+class RecordingScreen final : public game::Screen {
+public:
+    std::vector<std::string> calls;
+
+    void open() override { calls.push_back("open"); }
+    void caption(const std::string& text) override { calls.push_back("caption " + text); }
+    void spokenName(const std::string& text) override { calls.push_back("name " + text); }
+    void frame(const game::Rect& r) override
+    {
+        calls.push_back("frame " + std::to_string(r.Left) + " " + std::to_string(r.Top) + " " +
+                        std::to_string(r.Width) + " " + std::to_string(r.Height));
+    }
+    void period(int milliseconds) override { calls.push_back("period " + std::to_string(milliseconds)); }
+    void objects(const std::vector<game::ObjectChange>& changes) override
+    {
+        std::string line = "objects";
+        for (const game::ObjectChange& change : changes)
+            line += " " + nameOf(change.kind) + ":" + std::to_string(change.index);
+        calls.push_back(line);
+    }
+    void gameEnded() override { calls.push_back("ended"); }
+
+    /// The calls since the last take.
+    std::vector<std::string> take() { return std::exchange(calls, {}); }
+};
+
+/// A toolkit whose boxes can run something while they are open, as a real box's event loop does.
+class BusyToolkit final : public ScriptedToolkit {
+public:
+    std::function<void()> duringBox;
+    void MsgBox(const std::string& text) override
+    {
+        ScriptedToolkit::MsgBox(text);
+        if (duringBox)
+            duringBox();
+    }
+};
+
+// Places in the stack (Form1::forEachObjectBottomUp).
+constexpr int headIndex = 1, bonusIndex = 2, levelScoreIndex = 4;
+constexpr int firstSegmentIndex = 5;
+constexpr int gateIndex = firstSegmentIndex + game::segmentCount;
+constexpr int totalScoreIndex = gateIndex + game::barCount + 2;
+
+struct HostedGame {
+    BusyToolkit toolkit;
+    RecordingScreen screen;
+    game::Host host{toolkit, screen};
+    game::Form1& form = host.form();
+
+    /// "Vallider" with this speed text, the first bonus on (column, row); then forgets the calls.
+    explicit HostedGame(const char* speed = "0", int column = 60, int row = 50)
+    {
+        toolkit.queueCell(column, row);
+        host.vallider(speed);
+        screen.take();
+    }
+};
+
+TEST(Host, ValliderShowsTheWindowAsCreatedThenLoadsItThenSetsTheClock)
+{
+    ScriptedToolkit toolkit;
+    toolkit.queueCell(60, 50);
+    RecordingScreen screen;
+    game::Host host(toolkit, screen);
+    EXPECT_TRUE(screen.calls.empty()) << "nothing is shown before \"Vallider\"";
+
+    host.vallider("50");
+    const std::vector<std::string> calls = screen.take();
+    ASSERT_GE(calls.size(), 10u);
+    EXPECT_EQ(calls[0], "caption Bramlo niveau 1");
+    EXPECT_EQ(calls[1], "name Bramlo niveau 1, Score Niveau 0, Score Total 0");
+    EXPECT_EQ(calls[2], "frame 1170 1860 7980 7125");
+    EXPECT_EQ(calls[3], "period 100");
+    EXPECT_EQ(calls[4].rfind("objects appeared:0 appeared:1 appeared:2", 0), 0u) << calls[4];
+    EXPECT_EQ(calls[5], "open");
+    EXPECT_EQ(calls[6], "caption bramlo niveau 1");
+    EXPECT_EQ(calls[7], "name bramlo niveau 1, Score Niveau 0, Score Total 0");
+    EXPECT_EQ(calls[8], "frame 1500 1500 9000 6800");
+    EXPECT_EQ(calls[9].rfind("objects moved:0 moved:1 moved:2 ", 0), 0u) << calls[9];
+    EXPECT_EQ(calls.back(), "period 50");
+    EXPECT_EQ(host.form().NIVEAU, 1);
+    EXPECT_EQ(toolkit.randomizes, 1);
+
+    host.vallider("100");
+    EXPECT_TRUE(screen.calls.empty()) << "a second \"Vallider\" did something";
+}
+
+TEST(Host, ThePeriodIsTheSpeedTextsLeadingNumberAndZeroStopsTheClock)
+{
+    const struct Case {
+        const char* text;
+        int period;
+    } cases[] = {
+        {"100", 100},
+        {"50", 50},
+        {"1000", 1000},
+        {"abc", 0},
+        {"", 0},
+        {"-5", 0},
+        {"99999999999", 2147483647},
+        {" 12.5", 13},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ScriptedToolkit toolkit;
+        RecordingScreen screen;
+        game::Host host(toolkit, screen);
+        host.vallider(c.text);
+        std::string told;
+        for (const std::string& call : screen.calls)
+            if (call.rfind("period ", 0) == 0)
+                told = call;
+        EXPECT_EQ(told, "period " + std::to_string(c.period));
+        EXPECT_EQ(host.form().Timer1.Interval, c.period);
+        EXPECT_EQ(host.form().NIVEAU, 1) << "the game loads whatever the text";
+    }
+}
+
+TEST(Host, EachHandlerTellsOnlyWhatItChanged)
+{
+    HostedGame game;
+
+    game.host.tick();
+    EXPECT_EQ(game.screen.take(), std::vector<std::string>{"objects moved:1"}) << "the first tick moves the head only";
+
+    game.host.type(u"8");
+    EXPECT_TRUE(game.screen.calls.empty()) << "a turn shows nothing until the next tick";
+
+    game.form.Timer1.Interval = 20;
+    game.host.showChanges();
+    EXPECT_EQ(game.screen.take(), std::vector<std::string>{"period 20"});
+    game.form.Timer1.Interval = -5;
+    game.host.showChanges();
+    EXPECT_EQ(game.screen.take(), std::vector<std::string>{"period 0"}) << "a negative period stops the clock";
+    game.host.showChanges();
+    EXPECT_TRUE(game.screen.calls.empty());
+}
+
+TEST(Host, EatingTellsTheScoresTheNewSegmentsAndTheNewBonus)
+{
+    HostedGame game("0", 10, 28);   // the bonus two steps right of the head
+    game.toolkit.queueCell(60, 50);
+    game.host.tick();
+    game.screen.take();
+    game.host.tick();
+    std::string expected = "objects moved:" + std::to_string(headIndex) + " moved:" + std::to_string(bonusIndex) +
+                           " changed:" + std::to_string(levelScoreIndex);
+    for (int i = 0; i < 4; ++i)
+        expected += " appeared:" + std::to_string(firstSegmentIndex + i);
+    expected += " changed:" + std::to_string(totalScoreIndex);
+    EXPECT_EQ(game.screen.take(),
+              (std::vector<std::string>{"name bramlo niveau 1, Score Niveau 10, Score Total 10", expected}));
+}
+
+TEST(Host, NothingRunsOrIsToldAfterTheEnd)
+{
+    HostedGame game;
+    game.form.tovrin.Left = 7000;   // one step from the right wall
+    game.toolkit.names.push_back("Ana");
+    game.host.tick();
+    EXPECT_TRUE(game.host.ended());
+    EXPECT_EQ(game.screen.take(), std::vector<std::string>{"ended"});
+    const std::vector<std::string> boxes = game.toolkit.boxes;
+    const int left = game.form.tovrin.Left;
+
+    game.host.tick();
+    game.host.type(u"8");
+    game.host.showChanges();
+    EXPECT_TRUE(game.screen.calls.empty());
+    EXPECT_EQ(game.toolkit.boxes, boxes);
+    EXPECT_EQ(game.form.tovrin.Left, left);
+    EXPECT_EQ(game.host.ticks(), 1);
+}
+
+TEST(Host, NothingRunsOrIsToldAfterTheWindowIsClosed)
+{
+    HostedGame game;
+    game.host.close();
+    game.host.tick();
+    game.host.type(u"8");
+    game.form.Timer1.Interval = 20;
+    game.host.showChanges();
+    EXPECT_TRUE(game.screen.calls.empty());
+    EXPECT_EQ(game.host.ticks(), 0);
+    EXPECT_EQ(game.form.tovrin.Left, 1000);
+}
+
+TEST(Host, NoTickOrKeyRunsWhileABoxIsOpen)
+{
+    HostedGame game;
+    game.form.tovrin.Left = 7000;
+    int attempts = 0;
+    game.toolkit.duringBox = [&] {
+        ++attempts;
+        game.host.tick();
+        game.host.type(u"8");
+    };
+    game.host.tick();   // lost: two message boxes, each with a tick and a key knocking
+    EXPECT_EQ(attempts, 2);
+    EXPECT_EQ(game.host.ticks(), 1);
+    EXPECT_EQ(game.form.DIRECTION, game::headingRight);
+    EXPECT_EQ(game.screen.take(), std::vector<std::string>{"ended"});
+}
+
+TEST(Host, TheEndOfTheGameInsideABoxAfterAClose)
+{
+    HostedGame game;
+    game.form.tovrin.Left = 7000;
+    game.toolkit.duringBox = [&] { game.host.close(); };
+    game.host.tick();
+    EXPECT_TRUE(game.host.closed());
+    EXPECT_TRUE(game.host.ended()) << "the handler runs to its end";
+    EXPECT_EQ(game.screen.take(), std::vector<std::string>{"ended"});
+}
+
+} // namespace

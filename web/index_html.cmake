@@ -1,0 +1,14 @@
+# Writes OUTPUT from the page's TEMPLATE, its markers replaced by what the
+# GENERATOR (run with NODE and NODE_FLAGS) writes: "/* windows' font */" by the windows' font
+# as CSS, "<!-- speed dialog -->" by the speed dialog's HTML.
+execute_process(COMMAND ${NODE} ${NODE_FLAGS} ${GENERATOR} style OUTPUT_VARIABLE style COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${NODE} ${NODE_FLAGS} ${GENERATOR} dialog OUTPUT_VARIABLE dialog COMMAND_ERROR_IS_FATAL ANY)
+file(READ ${TEMPLATE} page)
+# Indented as the markers are.
+string(REGEX REPLACE "\n$" "" style "${style}")
+string(REGEX REPLACE "\n$" "" dialog "${dialog}")
+string(REPLACE "\n" "\n  " style "${style}")
+string(REPLACE "\n" "\n  " dialog "${dialog}")
+string(REPLACE "/* windows' font */" "${style}" page "${page}")
+string(REPLACE "<!-- speed dialog -->" "${dialog}" page "${page}")
+file(WRITE ${OUTPUT} "${page}")
