@@ -233,14 +233,18 @@ look_at_head()
     fail "no head in the game window"
 }
 
-# Photographs the game window and finds the bonus glyph in it, the head (as
-# the last look saw it) masked out; sets bonus_left and bonus_top to the corner
-# of its cell in twips (the glyph is centred in a 180-twip box there), -1 when
-# no glyph shows beside the head.
+# Photographs the game window and finds the bonus glyph in it, the head masked
+# out; sets bonus_left and bonus_top to the corner of its cell in twips (the
+# glyph is centred in a 180-twip box there), -1 when no glyph shows beside the
+# head.
 find_bonus()
 {
-    local hx=$((head_x / 2)) hy=$((head_y / 2)) box w h x y frame="$e2e_tmp/bonus.png"
+    local frame="$e2e_tmp/bonus.png" box hx hy w h x y
     import -silent -window "$game" "$frame"
+    # The head in this same picture: the game may have moved it since the last look.
+    box=$(convert "$frame" -fill black +opaque "rgb(128,255,128)" -format '%@' info: 2>/dev/null)
+    [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || fail "no head in $frame ($box)"
+    hx=$((BASH_REMATCH[3] + BASH_REMATCH[1] / 2)) hy=$((BASH_REMATCH[4] + BASH_REMATCH[2] / 2))
     # The inside of the field (100 to 7200 by 100 to 6200 twips), less its border.
     box=$(convert "$frame" -fill white -draw "rectangle $((hx - 10)),$((hy - 10)) $((hx + 10)),$((hy + 10))" \
         -crop 466x399+10+10 +repage -colorspace gray -threshold 50% -negate -format '%@' info: 2>/dev/null)
