@@ -33,14 +33,14 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus
 # The head starts at 1000, 3000 twips heading right; the first bonus waits on
 # its row at 4000, 3000 twips (cell 38, 28), 30 ticks ahead, and the next one in
 # the far corner. No key is needed: the head eats the bonus and runs on into
-# the right wall 30 ticks later. A tick every 600 ms leaves the screen reader
-# 18 s to read each name.
+# the right wall 30 ticks later. A tick a second leaves the screen reader 30 s
+# to read each name, on a busy machine too.
 BRAMLO_TEST_DRAWS="$(bonus_draws 38 28),$far_corner" start_game "$bramlo"
 speed=$(wait_for_window Form2)
 focus "$speed"
 read_tree speed-dialog
 screenshot speed-dialog
-choose_period "$speed" 600
+choose_period "$speed" 1000
 game=$(wait_for_window "bramlo niveau 1")
 wait_gone "$speed"
 read_tree game-window "bramlo niveau 1, Score Niveau 0, Score Total 0"

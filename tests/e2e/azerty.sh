@@ -13,8 +13,10 @@ source "$(dirname "$0")/lib.sh"
 bramlo=$1
 out=$2
 
-# "400" typed on the AZERTY top row: a tick every 400 ms.
-readonly period_keys='shift+13 shift+19 shift+19'
+# "1000" typed on the AZERTY top row: a tick a second. A busy machine may leave
+# the test asleep for several seconds between two looks; meanwhile the head
+# must not reach a wall (the turns keep it within a few steps of its start).
+readonly period_keys='shift+10 shift+19 shift+19 shift+19'
 
 head_x=0
 head_y=0
