@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 using namespace testing_support;
 
 namespace {
@@ -106,6 +108,16 @@ TEST(Levels, GlyphsAndTheLevelOneCaption)
     EXPECT_EQ(form.bonus.Caption, "?") << "level 9 keeps the glyph it finds";
     layOut(form, 1);
     EXPECT_EQ(form.Caption, "bramlo niveau 1");
+}
+
+TEST(Levels, ThereIsNoLayoutOrGlyphOutsideLevelsOneToTen)
+{
+    for (const int level : {0, -1, 11}) {
+        EXPECT_THROW(game::layoutOf(level), std::out_of_range) << level;
+        EXPECT_THROW(game::glyphOf(level), std::out_of_range) << level;
+    }
+    EXPECT_NO_THROW(game::layoutOf(1));
+    EXPECT_NO_THROW(game::layoutOf(10));
 }
 
 TEST(Levels, PlaceBonusDrawsAgainUntilTheCellIsFree)

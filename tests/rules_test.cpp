@@ -81,25 +81,69 @@ TEST(Contact, OnlyTheMoveBeyondAWallEndsTheGame)
     }
 }
 
+TEST(Contact, TheRightAndBottomLimitsAreTheFieldsSizeLessHalfTheHeadNotTruncated)
+{
+    // A head 201 twips square: half of it is 100.5, so the limits are 6999.5 and 5999.5.
+    const MoveCase cases[] = {
+        {"right: to L 6900", 6800, 3000, 6, false},
+        {"right: to L 7000", 6900, 3000, 6, true},
+        {"down: to T 5900", 1000, 5800, 2, false},
+        {"down: to T 6000", 1000, 5900, 2, true},
+    };
+    for (const MoveCase& c : cases) {
+        Scene scene;
+        scene.form.tovrin.Width = 201;
+        scene.form.tovrin.Height = 201;
+        scene.headAt(c.left, c.top, c.heading);
+        EXPECT_EQ(scene.tickEnds(), c.ends) << c.name;
+    }
+}
+
 TEST(Contact, TheOpenGateLetsExactlyOneHeadWidthThrough)
 {
     const struct {
         const char* name;
-        int left;
+        int left, top;   // before the move
+        std::int16_t heading;
         bool open;
         bool ends;
     } cases[] = {
-        {"open, in the gate", 3600, true, false},
-        {"closed, in the gate", 3600, false, true},
-        {"open, one step left", 3500, true, true},
-        {"open, one step right", 3700, true, true},
+        {"open, in the gate", 3600, 100, 8, true, false},
+        {"closed, in the gate", 3600, 100, 8, false, true},
+        {"open, one step left", 3500, 100, 8, true, true},
+        {"open, one step right", 3700, 100, 8, true, true},
+        {"open, down through the bottom wall below the gate", 3600, 6000, 2, true, true},
     };
     for (const auto& c : cases) {
         Scene scene;
         scene.form.Line1.Visible = c.open;
-        scene.headAt(c.left, 100, 8);
+        scene.headAt(c.left, c.top, c.heading);
         EXPECT_EQ(scene.tickEnds(), c.ends) << c.name;
         EXPECT_EQ(scene.form.NIVEAU, c.ends ? 1 : 2) << c.name;
+    }
+}
+
+TEST(Contact, TheGateIsReadWhereItStandsAndTheHeadMustBeAboveIt)
+{
+    const struct {
+        const char* name;
+        int x1, y1, x2;
+        bool ends;
+    } cases[] = {
+        {"a wider gate lets the head through off centre", 3500, 100, 3900, false},
+        {"the head's left edge before X1", 3601, 100, 3800, true},
+        {"the head's right edge past X2", 3600, 100, 3799, true},
+        {"a gate at Y1 0: the head at T 0 is not above it", 3600, 0, 3800, true},
+    };
+    for (const auto& c : cases) {
+        Scene scene;
+        game::Form1& form = scene.form;
+        form.Line1.Visible = true;
+        form.Line1.X1 = c.x1;
+        form.Line1.Y1 = c.y1;
+        form.Line1.X2 = c.x2;
+        scene.headAt(c.x1 == 3500 ? 3500 : 3600, 100, 8);
+        EXPECT_EQ(scene.tickEnds(), c.ends) << c.name;
     }
 }
 
@@ -273,6 +317,42 @@ TEST(Manger, ScoresStopAtTheLargest16BitMultipleOfTenInsteadOfWrapping)
     EXPECT_EQ(form.Lblscoretot.Caption, "32760");
 }
 
+TEST(Manger, ABonusAddsTenWheneverTheSumFitsIn16BitsAndNothingOtherwise)
+{
+    const struct {
+        std::int16_t before, after;
+    } cases[] = {{32750, 32760}, {32757, 32767}, {32758, 32758}, {32767, 32767}, {-20, -10}};
+    for (const auto& c : cases) {
+        Scene scene;
+        game::Form1& form = scene.form;
+        form.NIVEAU = 11;
+        form.SCORE = c.before;
+        form.SCORETOTAL = c.before;
+        scene.headAt(2000, 2000, 6);
+        scene.eat();
+        EXPECT_EQ(form.SCORE, c.after) << c.before;
+        EXPECT_EQ(form.SCORETOTAL, c.after) << c.before;
+    }
+}
+
+TEST(Manger, OnlyTheScoresOfTheLevelsTableLightSegments)
+{
+    // The score after the bonus must equal 10, 20, ... up to the level's last value: no threshold.
+    const struct {
+        int level;
+        std::int16_t before;   // the level score before the bonus
+    } cases[] = {{1, 5}, {1, -10}, {1, 100}, {8, 105}, {9, 200}, {9, 3}, {10, 400}, {10, -10}, {10, 13}};
+    for (const auto& c : cases) {
+        Scene scene(c.level);
+        game::Form1& form = scene.form;
+        form.SCORE = c.before;
+        scene.headAt(2000, 2000, 6);
+        scene.eat();
+        EXPECT_EQ(scene.litSegments(), 0) << "level " << c.level << ", score " << c.before;
+        EXPECT_FALSE(form.Line1.Visible) << "level " << c.level << ", score " << c.before;
+    }
+}
+
 TEST(LevelChange, LeavingLevelOneThroughTheGate)
 {
     Scene scene;
@@ -285,8 +365,19 @@ TEST(LevelChange, LeavingLevelOneThroughTheGate)
     form.Line1.Visible = true;
     form.Left = 0;   // the player moved the window
     form.Width = 5000;
+    // Everything a level change puts back, moved away (the gate stays around the head, the top wall where it is).
+    form.carre.Left = 50;
+    form.carre.Width = 7000;
+    form.carre.Height = 6000;
+    form.Line1.X1 = 3500;
+    form.Line1.Y1 = 150;
+    form.Line1.X2 = 3900;
+    form.Line1.Y2 = 0;
+    for (ui::Label* label : {&form.Label1, &form.lblscore, &form.Label2, &form.Lblscoretot})
+        label->Left = 0;
+    form.VIT = 50;
     scene.toolkit.queueCell(30, 5);
-    scene.headAt(3600, 100, 8);
+    scene.headAt(3600, 50, 8);
     EXPECT_FALSE(scene.tickEnds());
 
     EXPECT_EQ(scene.toolkit.boxes, (Boxes{"msg:niveau suivant"}));
@@ -304,13 +395,28 @@ TEST(LevelChange, LeavingLevelOneThroughTheGate)
     EXPECT_EQ(form.Top, 1500);
     EXPECT_EQ(form.Width, 9000);
     EXPECT_EQ(form.Height, 6800);
+    EXPECT_EQ(form.carre.Left, 100);
+    EXPECT_EQ(form.carre.Top, 100);
+    EXPECT_EQ(form.carre.Width, 7100);
+    EXPECT_EQ(form.carre.Height, 6100);
     EXPECT_EQ(form.tovrin.Left, 1000);
     EXPECT_EQ(form.tovrin.Top, 3000);
+    EXPECT_EQ(form.tovrin.Width, 200);
+    EXPECT_EQ(form.tovrin.Height, 200);
+    EXPECT_EQ(form.VIT, 100);
+    EXPECT_EQ(form.Line1.X1, 3600);
+    EXPECT_EQ(form.Line1.Y1, 100);
+    EXPECT_EQ(form.Line1.X2, 3800);
+    EXPECT_EQ(form.Line1.Y2, 100);
+    for (const ui::Label* label : {&form.Label1, &form.lblscore, &form.Label2, &form.Lblscoretot})
+        EXPECT_EQ(label->Left, 7300);
     EXPECT_EQ(scene.litSegments(), 0);
     EXPECT_FALSE(form.Line1.Visible);
     for (int i = 1; i <= 40; ++i) {
         EXPECT_EQ(form.Q(i).Left, 1050);
         EXPECT_EQ(form.Q(i).Top, 3050);
+        EXPECT_EQ(form.Q(i).Width, 100);
+        EXPECT_EQ(form.Q(i).Height, 100);
         EXPECT_EQ(form.dir[i], 0);
     }
     EXPECT_EQ(form.DIRECTION, 8) << "the heading is kept";
@@ -349,6 +455,24 @@ TEST(LevelChange, LevelNineKeepsTheGlyphOfLevelEight)
     EXPECT_EQ(scene.form.NIVEAU, 9);
     EXPECT_EQ(scene.form.bonus.Caption, "¤");
     EXPECT_EQ(scene.form.obs(13).Left, 1600);
+}
+
+TEST(LevelChange, OnlyANewLevelFromOneToTenIsLaidOut)
+{
+    const struct {
+        std::int16_t from;
+        bool laidOut;   // as level 1
+    } cases[] = {{0, true}, {-1, false}, {10, false}, {11, false}};
+    for (const auto& c : cases) {
+        Scene scene(2);
+        game::Form1& form = scene.form;
+        form.NIVEAU = c.from;
+        form.bonus.Caption = "?";
+        form.NIVEAUSUIVANT(form.dir);
+        EXPECT_EQ(form.NIVEAU, c.from + 1);
+        EXPECT_EQ(form.obs(1).Left, c.laidOut ? 0 : 2800) << "from " << c.from;
+        EXPECT_EQ(form.bonus.Caption, c.laidOut ? "Ø" : "?") << "from " << c.from;
+    }
 }
 
 TEST(LevelChange, FinishingLevelTenIsTheVictoryAndPlayGoesOnAtLevelEleven)
