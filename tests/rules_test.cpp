@@ -1,6 +1,7 @@
 // Collisions and the end of the game, eating and growth, the change of level and the victory.
 
 #include "game_fixture.h"
+#include "game/levels.h"
 
 #include <gtest/gtest.h>
 
@@ -164,6 +165,20 @@ TEST(Contact, AnObstacleCatchesTheHeadsCentreOnItsEdges)
         Scene scene(2);
         scene.headAt(c.left, c.top - 100, c.heading);
         EXPECT_EQ(scene.tickEnds(), c.ends) << c.name;
+    }
+}
+
+TEST(Contact, EachOfTheSixteenBarsCatchesTheHeadAtItsCorners)
+{
+    const game::Layout& bars = game::layoutOf(10);
+    for (int i = 1; i <= 16; ++i) {
+        const game::Bar& bar = bars[static_cast<std::size_t>(i - 1)];
+        // The head moves down so that its centre lands on the bar's top-left, then its bottom-right corner.
+        for (const auto& [x, y] : {std::pair{bar.left, bar.top}, {bar.left + bar.width, bar.top + bar.height}}) {
+            Scene scene(10);
+            scene.headAt(x - 100, y - 200, 2);
+            EXPECT_TRUE(scene.tickEnds()) << "obs" << i << " at " << x << ", " << y;
+        }
     }
 }
 
@@ -332,6 +347,24 @@ TEST(Manger, ABonusAddsTenWheneverTheSumFitsIn16BitsAndNothingOtherwise)
         scene.eat();
         EXPECT_EQ(form.SCORE, c.after) << c.before;
         EXPECT_EQ(form.SCORETOTAL, c.after) << c.before;
+    }
+}
+
+TEST(Manger, EachScoreLightsItsOwnGroupAlone)
+{
+    const struct {
+        int level;
+        std::int16_t before;   // the level score before the bonus, with nothing lit
+        int first, last;       // the segments it lights
+    } cases[] = {{1, 10, 5, 8}, {1, 90, 37, 40}, {9, 10, 3, 4}, {10, 10, 2, 2}, {10, 390, 40, 40}};
+    for (const auto& c : cases) {
+        Scene scene(c.level);
+        scene.form.SCORE = c.before;
+        scene.headAt(2000, 2000, 6);
+        scene.eat();
+        for (int i = 1; i <= 40; ++i)
+            EXPECT_EQ(scene.form.Q(i).Visible, c.first <= i && i <= c.last)
+                << "level " << c.level << ", score " << c.before << ": Q" << i;
     }
 }
 
