@@ -200,6 +200,33 @@ TEST(Contact, ALitSegmentFromQ3OnEndsTheGameHiddenOnesAndQ1Q2NeverDo)
     }
 }
 
+TEST(Contact, ATrailHitNeedsTheSegmentsCentreStrictlyInsideTheHead)
+{
+    // The head moves to 2100, 2000 (200 square); a 100-square segment placed by its top-left corner.
+    const struct {
+        const char* name;
+        int left, top;
+        bool ends;
+    } cases[] = {
+        {"centre on the head's left edge", 2050, 2050, false},
+        {"centre on the head's right edge", 2250, 2050, false},
+        {"centre on the head's top edge", 2150, 1950, false},
+        {"centre on the head's bottom edge", 2150, 2150, false},
+        {"centre a twip inside the left edge", 2051, 2050, true},
+        {"centre a twip inside the right edge", 2249, 2050, true},
+        {"centre a twip inside the top edge", 2150, 1951, true},
+        {"centre a twip inside the bottom edge", 2150, 2149, true},
+    };
+    for (const auto& c : cases) {
+        Scene scene;
+        scene.headAt(2000, 2000, 6);
+        scene.form.Q(3).Left = c.left;
+        scene.form.Q(3).Top = c.top;
+        scene.form.Q(3).Visible = true;
+        EXPECT_EQ(scene.tickEnds(), c.ends) << c.name;
+    }
+}
+
 TEST(Contact, ASmallSquareRunsIntoQ4OnlyWhenItIsLit)
 {
     for (const bool lit : {true, false}) {
@@ -234,7 +261,8 @@ TEST(Contact, TheEndHidesTheTrailAsksTheNameShowsTheTotalAndNothingRunsAfter)
         Scene scene;
         game::Form1& form = scene.form;
         form.SCORETOTAL = 130;
-        form.Q(5).Visible = true;
+        for (int i = 1; i <= 40; ++i)
+            form.Q(i).Visible = true;
         scene.toolkit.names = c.names;
         scene.headAt(1000, 100, 8);
         form.bonus.Left = 1000;   // waiting where the head dies: it must not be eaten
@@ -255,6 +283,7 @@ TEST(Manger, OnlyExactlyEqualPlacesEat)
     scene.eatAt(2000, 2100);
     scene.eatAt(2000, 1900);
     scene.eatAt(2100, 2000);
+    scene.eatAt(1900, 2000);
     EXPECT_EQ(scene.form.SCORE, 0);
     scene.eatAt(2000, 2000);
     EXPECT_EQ(scene.form.SCORE, 10);
@@ -300,6 +329,7 @@ TEST(Manger, EachLevelGrowsTheTrailByItsOwnTable)
                 ASSERT_TRUE(form.Q(i).Visible) << "segments light in ascending order";
             const bool complete = c.perBonus * n == 40;
             ASSERT_EQ(form.Line1.Visible, complete) << "level " << c.level << " bonus " << n;
+            ASSERT_EQ(form.bonus.Left == game::bonusOutOfReach, complete) << "level " << c.level << " bonus " << n;
         }
         if (c.perBonus == 0)
             continue;
@@ -374,7 +404,7 @@ TEST(Manger, OnlyTheScoresOfTheLevelsTableLightSegments)
     const struct {
         int level;
         std::int16_t before;   // the level score before the bonus
-    } cases[] = {{1, 5}, {1, -10}, {1, 100}, {8, 105}, {9, 200}, {9, 3}, {10, 400}, {10, -10}, {10, 13}};
+    } cases[] = {{1, 5}, {1, -10}, {1, -20}, {1, 100}, {8, 105}, {9, 200}, {9, 3}, {10, 400}, {10, -10}, {10, 13}};
     for (const auto& c : cases) {
         Scene scene(c.level);
         game::Form1& form = scene.form;
@@ -492,10 +522,13 @@ TEST(LevelChange, LevelNineKeepsTheGlyphOfLevelEight)
 
 TEST(LevelChange, OnlyANewLevelFromOneToTenIsLaidOut)
 {
+    const Boxes next{"msg:niveau suivant"};
+    const Boxes victory{"msg:Vous avez gagné", "input:Entrez votre nom", "msg:votre score est de 0 ", "msg:niveau suivant"};
     const struct {
         std::int16_t from;
         bool laidOut;   // as level 1
-    } cases[] = {{0, true}, {-1, false}, {10, false}, {11, false}};
+        const Boxes& boxes;
+    } cases[] = {{0, true, next}, {-1, false, next}, {10, false, victory}, {11, false, next}};
     for (const auto& c : cases) {
         Scene scene(2);
         game::Form1& form = scene.form;
@@ -503,6 +536,7 @@ TEST(LevelChange, OnlyANewLevelFromOneToTenIsLaidOut)
         form.bonus.Caption = "?";
         form.NIVEAUSUIVANT(form.dir);
         EXPECT_EQ(form.NIVEAU, c.from + 1);
+        EXPECT_EQ(scene.toolkit.boxes, c.boxes) << "from " << c.from;
         EXPECT_EQ(form.obs(1).Left, c.laidOut ? 0 : 2800) << "from " << c.from;
         EXPECT_EQ(form.bonus.Caption, c.laidOut ? "Ø" : "?") << "from " << c.from;
     }

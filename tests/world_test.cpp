@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 using namespace testing_support;
@@ -128,6 +129,69 @@ TEST(World, CreatedWithTheInitialValuesAndTheStateAtZero)
     EXPECT_EQ(form.SCORETOTAL, 0);
     for (int i = 1; i <= 40; ++i)
         EXPECT_EQ(form.dir[i], 0);
+}
+
+TEST(World, LoadSeedsChanceAfterLevelOneIsLaidOutAndBeforeTheBonusIsPlaced)
+{
+    // A desktop that looks at the window when the game seeds its chance.
+    struct WatchingToolkit : ScriptedToolkit {
+        std::function<void()> atRandomize;
+        void Randomize() override
+        {
+            ScriptedToolkit::Randomize();
+            atRandomize();
+        }
+    } toolkit;
+    game::Form1 form(toolkit);
+    bool looked = false;
+    toolkit.atRandomize = [&] {
+        looked = true;
+        expectBox(form.bonus, 1, 6480, 180, 180, "bonus as start-up leaves it");
+        EXPECT_EQ(form.BONUSX, 0) << "no bonus drawn yet";
+        EXPECT_EQ(form.NIVEAU, 1);
+        EXPECT_EQ(form.Caption, "bramlo niveau 1") << "level 1 is laid out";
+        EXPECT_EQ(form.bonus.Caption, "Ø");
+    };
+    toolkit.queueCell(12, 34);
+    form.Form_Load();
+    EXPECT_TRUE(looked);
+    EXPECT_EQ(form.BONUSX, 12);
+}
+
+TEST(World, InitialisationSetsWhatItListsAndNothingElse)
+{
+    LoadedGame game;
+    game.load();
+    game::Form1& form = game.form;
+    game.ticks(3);
+    form.SCORE = 30;
+    form.SCORETOTAL = 130;
+    form.NIVEAU = 4;
+    form.DIRECTION = 8;
+    form.VIT = 7;
+    form.TOUCHELIBRE = game::trueFlag;
+    form.Caption = "Bramlo niveau 4";
+    form.lblscore.Caption = "30";
+    form.Lblscoretot.Caption = "130";
+    form.Line1.Visible = true;
+    form.obs(1).Left = 2800;
+    form.INITIALISATION(form.VIT, form.carre, form.tovrin, form.DIRECTION, form.SCORE);
+
+    EXPECT_EQ(form.VIT, 100);
+    EXPECT_EQ(form.DIRECTION, 6);
+    EXPECT_EQ(form.SCORE, 0);
+    expectBox(form.tovrin, 1000, 3000, 200, 200, "tovrin");
+    // Untouched:
+    EXPECT_EQ(form.SCORETOTAL, 130);
+    EXPECT_EQ(form.NIVEAU, 4);
+    EXPECT_EQ(form.TOUCHELIBRE, game::trueFlag);
+    EXPECT_EQ(form.dir[1], 6);
+    EXPECT_EQ(form.dir[3], 6);
+    EXPECT_EQ(form.Caption, "Bramlo niveau 4");
+    EXPECT_EQ(form.lblscore.Caption, "30");
+    EXPECT_EQ(form.Lblscoretot.Caption, "130");
+    EXPECT_TRUE(form.Line1.Visible);
+    EXPECT_EQ(form.obs(1).Left, 2800);
 }
 
 TEST(World, PlaceSetsHeightLeftTopWidthInThatOrderOfArguments)
