@@ -74,6 +74,7 @@ TEST(Contact, OnlyTheMoveBeyondAWallEndsTheGame)
         {"up: to T 100", 1000, 200, 8, false},
         {"up: to T 0", 1000, 100, 8, true},
         {"only the wall ahead: heading down along the right edge", 7000, 3000, 2, false},
+        {"no heading: the head stays and no wall is tested", 2000, 2000, 0, false},
     };
     for (const MoveCase& c : cases) {
         Scene scene;
@@ -439,6 +440,8 @@ TEST(LevelChange, LeavingLevelOneThroughTheGate)
     for (ui::Label* label : {&form.Label1, &form.lblscore, &form.Label2, &form.Lblscoretot})
         label->Left = 0;
     form.VIT = 50;
+    for (int i = 1; i <= 40; ++i)
+        form.dir[i] = 4;   // the trail moves in this tick too, and the history must be cleared to its end
     scene.toolkit.queueCell(30, 5);
     scene.headAt(3600, 50, 8);
     EXPECT_FALSE(scene.tickEnds());
