@@ -65,6 +65,11 @@ TEST(Period, LeadingNumberRoundedAndClampedToWhatTheClockAccepts)
         {"1e2147483648", largest},            // an exponent beyond 32 bits
         {std::string(32, '9') + "e-30", 100},
         {"\r\n7", 7},
+        {"\v7", 0},                           // blanks are space, tab, CR and LF alone
+        {"\f7", 0},
+        {"\x01" "7", 0},
+        {"      2.e5", 2},
+        {"0.1e400", largest},
         {"7.e2", 7},                          // a point without decimals ends the number
         {"0.0001e+400", largest},             // the sign and the leading zeros of the decimals count
         {"0." + std::string(499, '0') + "1e100", 0},
