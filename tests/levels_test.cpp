@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 using namespace testing_support;
 
 namespace {
@@ -106,6 +108,54 @@ TEST(Levels, GlyphsAndTheLevelOneCaption)
     EXPECT_EQ(form.bonus.Caption, "?") << "level 9 keeps the glyph it finds";
     layOut(form, 1);
     EXPECT_EQ(form.Caption, "bramlo niveau 1");
+}
+
+TEST(Levels, EveryBarStandsWhereItsLevelsPutIt)
+{
+    // Each rectangle a bar takes, with its first and last level; at any other level it is all zero.
+    const struct {
+        int bar;
+        game::Bar rect;
+        int first, last;
+    } places[] = {
+        {1, {2800, 2000, 100, 2000}, 2, 2},   {1, {2800, 2000, 200, 2000}, 3, 10},
+        {2, {4800, 2000, 100, 2000}, 2, 2},   {2, {4800, 2000, 200, 2000}, 3, 10},
+        {3, {3000, 3800, 2000, 200}, 3, 10},  {4, {2900, 1600, 2000, 200}, 4, 4},
+        {4, {2800, 1800, 1500, 200}, 5, 7},   {4, {2800, 1800, 1600, 200}, 8, 10},
+        {5, {3800, 3800, 200, 1800}, 5, 10},  {6, {3800, 600, 200, 1200}, 6, 10},
+        {7, {1300, 2800, 1500, 200}, 7, 7},   {7, {1400, 2800, 1600, 200}, 8, 10},
+        {8, {4800, 2800, 1600, 200}, 8, 10},  {9, {900, 1000, 1600, 100}, 9, 10},
+        {10, {4800, 5200, 1600, 100}, 9, 9},  {10, {4900, 5200, 1600, 100}, 10, 10},
+        {11, {900, 5200, 1600, 100}, 10, 10}, {12, {4900, 1000, 1600, 100}, 10, 10},
+        {13, {1600, 400, 100, 1400}, 9, 10},  {14, {5600, 4600, 100, 1400}, 9, 10},
+        {15, {5600, 400, 100, 1400}, 10, 10}, {16, {1600, 4600, 100, 1400}, 10, 10},
+    };
+    ScriptedToolkit toolkit;
+    game::Form1 form(toolkit);
+    for (int level = 1; level <= 10; ++level) {
+        layOut(form, level);
+        for (int bar = 1; bar <= 16; ++bar) {
+            game::Bar expected{};
+            for (const auto& p : places)
+                if (p.bar == bar && p.first <= level && level <= p.last)
+                    expected = p.rect;
+            const game::Shape& o = form.obs(bar);
+            EXPECT_EQ(o.Left, expected.left) << "level " << level << " obs" << bar;
+            EXPECT_EQ(o.Top, expected.top) << "level " << level << " obs" << bar;
+            EXPECT_EQ(o.Width, expected.width) << "level " << level << " obs" << bar;
+            EXPECT_EQ(o.Height, expected.height) << "level " << level << " obs" << bar;
+        }
+    }
+}
+
+TEST(Levels, ThereIsNoLayoutOrGlyphOutsideLevelsOneToTen)
+{
+    for (const int level : {0, -1, 11}) {
+        EXPECT_THROW(game::layoutOf(level), std::out_of_range) << level;
+        EXPECT_THROW(game::glyphOf(level), std::out_of_range) << level;
+    }
+    EXPECT_NO_THROW(game::layoutOf(1));
+    EXPECT_NO_THROW(game::layoutOf(10));
 }
 
 TEST(Levels, PlaceBonusDrawsAgainUntilTheCellIsFree)

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -69,9 +71,34 @@ TEST(Period, LeadingNumberRoundedAndClampedToWhatTheClockAccepts)
         {"0.1e-9223372036854775808", 0},
         {"1e-9223372036854775808", 0},
         {std::string(32, '9') + "e-30", 100},
+        {"\r\n7", 7},
+        {"\v7", 0},                           // blanks are space, tab, CR and LF alone
+        {"\f7", 0},
+        {"\x01" "7", 0},
+        {"      2.e5", 200000},                 // a point without decimals, then the exponent, after blanks
+        {"0.1e400", largest},
+        {"0.0001e+400", largest},             // the sign and the leading zeros of the decimals count
+        {"0." + std::string(499, '0') + "1e100", 0},
+        {std::string(400, '0') + "1e-400", 0},   // leading zeros of the whole part do not
+        // Exponents beyond 64 bits: only their sign matters.
+        {"1e+99999999999999999999", largest},
+        {"1e99999999999999999999", largest},
+        {"1e-99999999999999999999", 0},
+        {"100e-99999999999999999999", 0},
+        {"0.00001e+99999999999999999999", largest},
+        {"-1e+99999999999999999999", 0},
     };
     for (const PeriodCase& c : cases)
         EXPECT_EQ(game::readPeriod(c.text), c.period) << '"' << c.text.substr(0, 40) << '"';
+}
+
+TEST(Period, AViewOfBlanksIsReadToItsEndAndNoFurther)
+{
+    // What lies past the end of the view must not be read: here a blank and a digit.
+    const std::string_view blanks = std::string_view("    7").substr(0, 3);
+    EXPECT_EQ(game::readPeriod(blanks), 0);
+    const std::array<char, 3> bare{' ', '\t', ' '};   // nothing after it: a sanitizer sees any read past it
+    EXPECT_EQ(game::readPeriod({bare.data(), bare.size()}), 0);
 }
 
 } // namespace

@@ -123,6 +123,22 @@ TEST(Play, TheKeyGateLetsTheFirstKeyThroughAndTheHeadNeverReverses)
     }
 }
 
+TEST(Play, OnlyTheOppositeHeadingRefusesAKeyWhateverElseTheHeadingHolds)
+{
+    // Play never makes these headings; the rule refuses a turn for the opposite one alone.
+    for (const std::int16_t heading : {0, 9, -1}) {
+        for (const auto& [key, turned] : {std::pair{'8', 8}, {'6', 6}, {'4', 4}, {'5', 2}, {'2', 2}}) {
+            ScriptedToolkit toolkit;
+            game::Form1 form(toolkit);
+            form.DIRECTION = heading;
+            form.TOUCHELIBRE = game::trueFlag;
+            std::int16_t code = key;
+            form.Form_KeyPress(code);
+            EXPECT_EQ(form.DIRECTION, turned) << "heading " << heading << ", key " << key;
+        }
+    }
+}
+
 TEST(Play, KeysBeforeTheFirstTickChangeNothingAndEachTickReopensTheGate)
 {
     LoadedGame game;

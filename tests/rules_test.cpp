@@ -1,6 +1,7 @@
 // Collisions and the end of the game, eating and growth, the change of level and the victory.
 
 #include "game_fixture.h"
+#include "game/levels.h"
 
 #include <gtest/gtest.h>
 
@@ -73,9 +74,28 @@ TEST(Contact, OnlyTheMoveBeyondAWallEndsTheGame)
         {"up: to T 100", 1000, 200, 8, false},
         {"up: to T 0", 1000, 100, 8, true},
         {"only the wall ahead: heading down along the right edge", 7000, 3000, 2, false},
+        {"no heading: the head stays and no wall is tested", 2000, 2000, 0, false},
     };
     for (const MoveCase& c : cases) {
         Scene scene;
+        scene.headAt(c.left, c.top, c.heading);
+        EXPECT_EQ(scene.tickEnds(), c.ends) << c.name;
+    }
+}
+
+TEST(Contact, TheRightAndBottomLimitsAreTheFieldsSizeLessHalfTheHeadNotTruncated)
+{
+    // A head 201 twips square: half of it is 100.5, so the limits are 6999.5 and 5999.5.
+    const MoveCase cases[] = {
+        {"right: to L 6900", 6800, 3000, 6, false},
+        {"right: to L 7000", 6900, 3000, 6, true},
+        {"down: to T 5900", 1000, 5800, 2, false},
+        {"down: to T 6000", 1000, 5900, 2, true},
+    };
+    for (const MoveCase& c : cases) {
+        Scene scene;
+        scene.form.tovrin.Width = 201;
+        scene.form.tovrin.Height = 201;
         scene.headAt(c.left, c.top, c.heading);
         EXPECT_EQ(scene.tickEnds(), c.ends) << c.name;
     }
@@ -85,21 +105,47 @@ TEST(Contact, TheOpenGateLetsExactlyOneHeadWidthThrough)
 {
     const struct {
         const char* name;
-        int left;
+        int left, top;   // before the move
+        std::int16_t heading;
         bool open;
         bool ends;
     } cases[] = {
-        {"open, in the gate", 3600, true, false},
-        {"closed, in the gate", 3600, false, true},
-        {"open, one step left", 3500, true, true},
-        {"open, one step right", 3700, true, true},
+        {"open, in the gate", 3600, 100, 8, true, false},
+        {"closed, in the gate", 3600, 100, 8, false, true},
+        {"open, one step left", 3500, 100, 8, true, true},
+        {"open, one step right", 3700, 100, 8, true, true},
+        {"open, down through the bottom wall below the gate", 3600, 6000, 2, true, true},
     };
     for (const auto& c : cases) {
         Scene scene;
         scene.form.Line1.Visible = c.open;
-        scene.headAt(c.left, 100, 8);
+        scene.headAt(c.left, c.top, c.heading);
         EXPECT_EQ(scene.tickEnds(), c.ends) << c.name;
         EXPECT_EQ(scene.form.NIVEAU, c.ends ? 1 : 2) << c.name;
+    }
+}
+
+TEST(Contact, TheGateIsReadWhereItStandsAndTheHeadMustBeAboveIt)
+{
+    const struct {
+        const char* name;
+        int x1, y1, x2;
+        bool ends;
+    } cases[] = {
+        {"a wider gate lets the head through off centre", 3500, 100, 3900, false},
+        {"the head's left edge before X1", 3601, 100, 3800, true},
+        {"the head's right edge past X2", 3600, 100, 3799, true},
+        {"a gate at Y1 0: the head at T 0 is not above it", 3600, 0, 3800, true},
+    };
+    for (const auto& c : cases) {
+        Scene scene;
+        game::Form1& form = scene.form;
+        form.Line1.Visible = true;
+        form.Line1.X1 = c.x1;
+        form.Line1.Y1 = c.y1;
+        form.Line1.X2 = c.x2;
+        scene.headAt(c.x1 == 3500 ? 3500 : 3600, 100, 8);
+        EXPECT_EQ(scene.tickEnds(), c.ends) << c.name;
     }
 }
 
@@ -123,6 +169,20 @@ TEST(Contact, AnObstacleCatchesTheHeadsCentreOnItsEdges)
     }
 }
 
+TEST(Contact, EachOfTheSixteenBarsCatchesTheHeadAtItsCorners)
+{
+    const game::Layout& bars = game::layoutOf(10);
+    for (int i = 1; i <= 16; ++i) {
+        const game::Bar& bar = bars[static_cast<std::size_t>(i - 1)];
+        // The head moves down so that its centre lands on the bar's top-left, then its bottom-right corner.
+        for (const auto& [x, y] : {std::pair{bar.left, bar.top}, {bar.left + bar.width, bar.top + bar.height}}) {
+            Scene scene(10);
+            scene.headAt(x - 100, y - 200, 2);
+            EXPECT_TRUE(scene.tickEnds()) << "obs" << i << " at " << x << ", " << y;
+        }
+    }
+}
+
 TEST(Contact, ALitSegmentFromQ3OnEndsTheGameHiddenOnesAndQ1Q2NeverDo)
 {
     const struct {
@@ -138,6 +198,33 @@ TEST(Contact, ALitSegmentFromQ3OnEndsTheGameHiddenOnesAndQ1Q2NeverDo)
         form.Q(c.segment).Top = 2050;
         form.Q(c.segment).Visible = c.lit;
         EXPECT_EQ(scene.tickEnds(), c.ends) << "Q" << c.segment << (c.lit ? " lit" : " hidden");
+    }
+}
+
+TEST(Contact, ATrailHitNeedsTheSegmentsCentreStrictlyInsideTheHead)
+{
+    // The head moves to 2100, 2000 (200 square); a 100-square segment placed by its top-left corner.
+    const struct {
+        const char* name;
+        int left, top;
+        bool ends;
+    } cases[] = {
+        {"centre on the head's left edge", 2050, 2050, false},
+        {"centre on the head's right edge", 2250, 2050, false},
+        {"centre on the head's top edge", 2150, 1950, false},
+        {"centre on the head's bottom edge", 2150, 2150, false},
+        {"centre a twip inside the left edge", 2051, 2050, true},
+        {"centre a twip inside the right edge", 2249, 2050, true},
+        {"centre a twip inside the top edge", 2150, 1951, true},
+        {"centre a twip inside the bottom edge", 2150, 2149, true},
+    };
+    for (const auto& c : cases) {
+        Scene scene;
+        scene.headAt(2000, 2000, 6);
+        scene.form.Q(3).Left = c.left;
+        scene.form.Q(3).Top = c.top;
+        scene.form.Q(3).Visible = true;
+        EXPECT_EQ(scene.tickEnds(), c.ends) << c.name;
     }
 }
 
@@ -175,7 +262,8 @@ TEST(Contact, TheEndHidesTheTrailAsksTheNameShowsTheTotalAndNothingRunsAfter)
         Scene scene;
         game::Form1& form = scene.form;
         form.SCORETOTAL = 130;
-        form.Q(5).Visible = true;
+        for (int i = 1; i <= 40; ++i)
+            form.Q(i).Visible = true;
         scene.toolkit.names = c.names;
         scene.headAt(1000, 100, 8);
         form.bonus.Left = 1000;   // waiting where the head dies: it must not be eaten
@@ -196,6 +284,7 @@ TEST(Manger, OnlyExactlyEqualPlacesEat)
     scene.eatAt(2000, 2100);
     scene.eatAt(2000, 1900);
     scene.eatAt(2100, 2000);
+    scene.eatAt(1900, 2000);
     EXPECT_EQ(scene.form.SCORE, 0);
     scene.eatAt(2000, 2000);
     EXPECT_EQ(scene.form.SCORE, 10);
@@ -241,6 +330,7 @@ TEST(Manger, EachLevelGrowsTheTrailByItsOwnTable)
                 ASSERT_TRUE(form.Q(i).Visible) << "segments light in ascending order";
             const bool complete = c.perBonus * n == 40;
             ASSERT_EQ(form.Line1.Visible, complete) << "level " << c.level << " bonus " << n;
+            ASSERT_EQ(form.bonus.Left == game::bonusOutOfReach, complete) << "level " << c.level << " bonus " << n;
         }
         if (c.perBonus == 0)
             continue;
@@ -273,6 +363,60 @@ TEST(Manger, ScoresStopAtTheLargest16BitMultipleOfTenInsteadOfWrapping)
     EXPECT_EQ(form.Lblscoretot.Caption, "32760");
 }
 
+TEST(Manger, ABonusAddsTenWheneverTheSumFitsIn16BitsAndNothingOtherwise)
+{
+    const struct {
+        std::int16_t before, after;
+    } cases[] = {{32750, 32760}, {32757, 32767}, {32758, 32758}, {32767, 32767}, {-20, -10}};
+    for (const auto& c : cases) {
+        Scene scene;
+        game::Form1& form = scene.form;
+        form.NIVEAU = 11;
+        form.SCORE = c.before;
+        form.SCORETOTAL = c.before;
+        scene.headAt(2000, 2000, 6);
+        scene.eat();
+        EXPECT_EQ(form.SCORE, c.after) << c.before;
+        EXPECT_EQ(form.SCORETOTAL, c.after) << c.before;
+    }
+}
+
+TEST(Manger, EachScoreLightsItsOwnGroupAlone)
+{
+    const struct {
+        int level;
+        std::int16_t before;   // the level score before the bonus, with nothing lit
+        int first, last;       // the segments it lights
+    } cases[] = {{1, 10, 5, 8}, {1, 90, 37, 40}, {9, 10, 3, 4}, {10, 10, 2, 2}, {10, 390, 40, 40}};
+    for (const auto& c : cases) {
+        Scene scene(c.level);
+        scene.form.SCORE = c.before;
+        scene.headAt(2000, 2000, 6);
+        scene.eat();
+        for (int i = 1; i <= 40; ++i)
+            EXPECT_EQ(scene.form.Q(i).Visible, c.first <= i && i <= c.last)
+                << "level " << c.level << ", score " << c.before << ": Q" << i;
+    }
+}
+
+TEST(Manger, OnlyTheScoresOfTheLevelsTableLightSegments)
+{
+    // The score after the bonus must equal 10, 20, ... up to the level's last value: no threshold.
+    const struct {
+        int level;
+        std::int16_t before;   // the level score before the bonus
+    } cases[] = {{1, 5}, {1, -10}, {1, -20}, {1, 100}, {8, 105}, {9, 200}, {9, 3}, {10, 400}, {10, -10}, {10, 13}};
+    for (const auto& c : cases) {
+        Scene scene(c.level);
+        game::Form1& form = scene.form;
+        form.SCORE = c.before;
+        scene.headAt(2000, 2000, 6);
+        scene.eat();
+        EXPECT_EQ(scene.litSegments(), 0) << "level " << c.level << ", score " << c.before;
+        EXPECT_FALSE(form.Line1.Visible) << "level " << c.level << ", score " << c.before;
+    }
+}
+
 TEST(LevelChange, LeavingLevelOneThroughTheGate)
 {
     Scene scene;
@@ -285,8 +429,21 @@ TEST(LevelChange, LeavingLevelOneThroughTheGate)
     form.Line1.Visible = true;
     form.Left = 0;   // the player moved the window
     form.Width = 5000;
+    // Everything a level change puts back, moved away (the gate stays around the head, the top wall where it is).
+    form.carre.Left = 50;
+    form.carre.Width = 7000;
+    form.carre.Height = 6000;
+    form.Line1.X1 = 3500;
+    form.Line1.Y1 = 150;
+    form.Line1.X2 = 3900;
+    form.Line1.Y2 = 0;
+    for (game::Label* label : {&form.Label1, &form.lblscore, &form.Label2, &form.Lblscoretot})
+        label->Left = 0;
+    form.VIT = 50;
+    for (int i = 1; i <= 40; ++i)
+        form.dir[i] = 4;   // the trail moves in this tick too, and the history must be cleared to its end
     scene.toolkit.queueCell(30, 5);
-    scene.headAt(3600, 100, 8);
+    scene.headAt(3600, 50, 8);
     EXPECT_FALSE(scene.tickEnds());
 
     EXPECT_EQ(scene.toolkit.boxes, (Boxes{"msg:niveau suivant"}));
@@ -304,13 +461,28 @@ TEST(LevelChange, LeavingLevelOneThroughTheGate)
     EXPECT_EQ(form.Top, 1500);
     EXPECT_EQ(form.Width, 9000);
     EXPECT_EQ(form.Height, 6800);
+    EXPECT_EQ(form.carre.Left, 100);
+    EXPECT_EQ(form.carre.Top, 100);
+    EXPECT_EQ(form.carre.Width, 7100);
+    EXPECT_EQ(form.carre.Height, 6100);
     EXPECT_EQ(form.tovrin.Left, 1000);
     EXPECT_EQ(form.tovrin.Top, 3000);
+    EXPECT_EQ(form.tovrin.Width, 200);
+    EXPECT_EQ(form.tovrin.Height, 200);
+    EXPECT_EQ(form.VIT, 100);
+    EXPECT_EQ(form.Line1.X1, 3600);
+    EXPECT_EQ(form.Line1.Y1, 100);
+    EXPECT_EQ(form.Line1.X2, 3800);
+    EXPECT_EQ(form.Line1.Y2, 100);
+    for (const game::Label* label : {&form.Label1, &form.lblscore, &form.Label2, &form.Lblscoretot})
+        EXPECT_EQ(label->Left, 7300);
     EXPECT_EQ(scene.litSegments(), 0);
     EXPECT_FALSE(form.Line1.Visible);
     for (int i = 1; i <= 40; ++i) {
         EXPECT_EQ(form.Q(i).Left, 1050);
         EXPECT_EQ(form.Q(i).Top, 3050);
+        EXPECT_EQ(form.Q(i).Width, 100);
+        EXPECT_EQ(form.Q(i).Height, 100);
         EXPECT_EQ(form.dir[i], 0);
     }
     EXPECT_EQ(form.DIRECTION, 8) << "the heading is kept";
@@ -349,6 +521,28 @@ TEST(LevelChange, LevelNineKeepsTheGlyphOfLevelEight)
     EXPECT_EQ(scene.form.NIVEAU, 9);
     EXPECT_EQ(scene.form.bonus.Caption, "¤");
     EXPECT_EQ(scene.form.obs(13).Left, 1600);
+}
+
+TEST(LevelChange, OnlyANewLevelFromOneToTenIsLaidOut)
+{
+    const Boxes next{"msg:niveau suivant"};
+    const Boxes victory{"msg:Vous avez gagné", "input:Entrez votre nom", "msg:votre score est de 0 ", "msg:niveau suivant"};
+    const struct {
+        std::int16_t from;
+        bool laidOut;   // as level 1
+        const Boxes& boxes;
+    } cases[] = {{0, true, next}, {-1, false, next}, {10, false, victory}, {11, false, next}};
+    for (const auto& c : cases) {
+        Scene scene(2);
+        game::Form1& form = scene.form;
+        form.NIVEAU = c.from;
+        form.bonus.Caption = "?";
+        form.NIVEAUSUIVANT(form.dir);
+        EXPECT_EQ(form.NIVEAU, c.from + 1);
+        EXPECT_EQ(scene.toolkit.boxes, c.boxes) << "from " << c.from;
+        EXPECT_EQ(form.obs(1).Left, c.laidOut ? 0 : 2800) << "from " << c.from;
+        EXPECT_EQ(form.bonus.Caption, c.laidOut ? "Ø" : "?") << "from " << c.from;
+    }
 }
 
 TEST(LevelChange, FinishingLevelTenIsTheVictoryAndPlayGoesOnAtLevelEleven)
