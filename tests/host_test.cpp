@@ -2,12 +2,14 @@
 // nothing after the end, and the period read from the speed text.
 
 #include "game/host.h"
+#include "game/speed_dialog.h"
 #include "scripted_toolkit.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -245,3 +247,13 @@ TEST(Host, TheEndOfTheGameInsideABoxAfterAClose)
 }
 
 } // namespace
+
+// The speed dialog's description, which both editions build their dialog from.
+TEST(SpeedDialog, EachObjectIsFoundByItsNameAndNoOtherName)
+{
+    for (const game::DialogObject& object : game::speedDialog.objects)
+        EXPECT_EQ(&game::speedDialogObject(object.name), &object) << object.name;
+    EXPECT_THROW(game::speedDialogObject("Text2"), std::out_of_range);
+    EXPECT_THROW(game::speedDialogObject(""), std::out_of_range);
+    EXPECT_EQ(game::speedTextHelp(), "Choisissez la vitesse de 1 à 1000 (1 trés trés rapide, 1000 trés trés lent)");
+}

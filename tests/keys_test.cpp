@@ -66,6 +66,9 @@ const Case cases[] = {
     {"azerty altgr 8, as Ctrl and Alt", u"\\", Place::TopRow, 7, altGrAsCtrlAlt, u"8"},
     {"belgian 6", u"§", Place::TopRow, 5, none, u"6"},
     {"dead key on the top row", u"", Place::TopRow, 3, none, u"4"},
+    // A top row that types digits of its own order (as some programmers' layouts do): the digit typed.
+    {"top row typing another digit", u"7", Place::TopRow, 1, none, u"7"},
+    {"top row typing a digit and more", u"7\u0301", Place::TopRow, 1, none, u"2"},
     // QWERTY and QWERTZ: the row types its digits; shifted, its symbols, which do not steer.
     {"qwerty 8", u"8", Place::TopRow, 7, none, u"8"},
     {"qwerty 0", u"0", Place::TopRow, 9, none, u"0"},
@@ -96,6 +99,12 @@ const Case cases[] = {
     {"arrow right", u"", Place::Arrow, game::Key::right, none, u"6"},
     {"arrow left", u"", Place::Arrow, game::Key::left, none, u"4"},
     {"arrow down", u"", Place::Arrow, game::Key::down, shift, u"2"},
+    // A place without a key number known to it gives no digit.
+    {"arrow, no number", u"", Place::Arrow, -1, none, u""},
+    {"keypad, no number", u"", Place::Keypad, -1, none, u""},
+    {"keypad, past 9", u"", Place::Keypad, 10, none, u""},
+    {"top row, no number", u"_", Place::TopRow, -1, none, u"_"},
+    {"top row, past 9", u"_", Place::TopRow, 10, none, u"_"},
     // Keys that type nothing are no key press.
     {"shift alone", u"", Place::Unknown, 0, shift, u""},
     {"F1", u"", Place::Unknown, 0, none, u""},
