@@ -257,3 +257,21 @@ TEST(SpeedDialog, EachObjectIsFoundByItsNameAndNoOtherName)
     EXPECT_THROW(game::speedDialogObject(""), std::out_of_range);
     EXPECT_EQ(game::speedTextHelp(), "Choisissez la vitesse de 1 à 1000 (1 trés trés rapide, 1000 trés trés lent)");
 }
+
+TEST(Host, ANewScreenIsToldEverything)
+{
+    HostedGame game("50");
+    game.host.tick();
+    game.screen.take();
+    RecordingScreen second;
+    game.host.setScreen(second);
+    EXPECT_TRUE(second.calls.empty()) << "a screen is told at the next showChanges";
+    game.host.showChanges();
+    const std::vector<std::string> calls = second.take();
+    for (const char* told : {"caption bramlo niveau 1", "name bramlo niveau 1, Score Niveau 0, Score Total 0",
+                             "frame 1500 1500 9000 6800", "period 50"})
+        EXPECT_NE(std::find(calls.begin(), calls.end(), told), calls.end()) << told;
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back().rfind("objects appeared:0 appeared:1 appeared:2", 0), 0u) << calls.back();
+    EXPECT_TRUE(game.screen.calls.empty()) << "the first screen is told nothing more";
+}
