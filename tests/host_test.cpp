@@ -158,6 +158,8 @@ TEST(Host, EachHandlerTellsOnlyWhatItChanged)
 
     game.host.type(u"8");
     EXPECT_TRUE(game.screen.calls.empty()) << "a turn shows nothing until the next tick";
+    game.host.tick();
+    EXPECT_EQ(game.screen.take(), std::vector<std::string>{"objects moved:1"}) << "the head moves up, to a lesser Top";
 
     game.form.Timer1.Interval = 20;
     game.host.showChanges();
