@@ -39,10 +39,10 @@ speed=$(wait_for_window Form2)
 expect_geometry "$speed" "the speed dialog" "120 136 362 268"
 screenshot speed-dialog
 
-# A period of 500 ms over the offered "100", and "Vallider": should a busy
-# machine leave the test asleep for seconds, the head still turns before the
-# top wall.
-choose_period "$speed" 500
+# A period of 1000 ms over the offered "100", and "Vallider": should a busy
+# machine leave the test asleep for many seconds, the head still turns before
+# the top wall.
+choose_period "$speed" 1000
 game=$(wait_for_window "bramlo niveau 1")
 expect_geometry "$game" "the game window" "100 100 600 453"
 wait_gone "$speed"
