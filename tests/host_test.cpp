@@ -277,3 +277,19 @@ TEST(Host, ANewScreenIsToldEverything)
     EXPECT_EQ(calls.back().rfind("objects appeared:0 appeared:1 appeared:2", 0), 0u) << calls.back();
     EXPECT_TRUE(game.screen.calls.empty()) << "the first screen is told nothing more";
 }
+
+TEST(SpeedDialog, AnObjectIsSpokenByItsOwnNameOrItsTextWithoutTheBlanksAtItsEnds)
+{
+    const std::pair<const char*, const char*> spoken[] = {
+        {"Label2", "Choisissez la vitesse de 1 à 1000"},
+        {"Label5", "Les touches: 8=haut 6=droite 4=gauche 2 et 5 égale bas."},
+        {"Label6", "Explication:"},
+        {"Text1", "Vitesse"},
+        {"Command1", "Vallider"},
+    };
+    for (const auto& [name, words] : spoken)
+        EXPECT_EQ(game::accessibleNameOf(game::speedDialogObject(name)), words) << name;
+    game::DialogObject blanks = game::speedDialogObject("Label6");
+    blanks.text = "   ";
+    EXPECT_EQ(game::accessibleNameOf(blanks), "");
+}

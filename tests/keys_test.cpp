@@ -94,6 +94,7 @@ const Case cases[] = {
     {"keypad 5, NumLock off", u"", Place::Keypad, 5, none, u"5"},
     {"keypad 0, NumLock off", u"", Place::Keypad, 0, none, u"0"},
     {"keypad 7, NumLock off", u"", Place::Keypad, 7, none, u"7"},
+    {"keypad 9, NumLock off", u"", Place::Keypad, 9, none, u"9"},
     // The arrows steer like 8, 6, 4 and 2, Shift or not.
     {"arrow up", u"", Place::Arrow, game::Key::up, none, u"8"},
     {"arrow right", u"", Place::Arrow, game::Key::right, none, u"6"},
