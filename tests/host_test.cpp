@@ -293,3 +293,16 @@ TEST(SpeedDialog, AnObjectIsSpokenByItsOwnNameOrItsTextWithoutTheBlanksAtItsEnds
     blanks.text = "   ";
     EXPECT_EQ(game::accessibleNameOf(blanks), "");
 }
+
+TEST(Host, ALabelsNewTextIsToldWhateverItIs)
+{
+    HostedGame game;
+    for (const char* text : {"10", "0", "9", ""}) {
+        game.form.lblscore.Caption = text;
+        game.host.showChanges();
+        const std::vector<std::string> calls = game.screen.take();
+        ASSERT_EQ(calls.size(), 2u) << '"' << text << '"';
+        EXPECT_EQ(calls[0], "name bramlo niveau 1, Score Niveau " + std::string(text) + ", Score Total 0");
+        EXPECT_EQ(calls[1], "objects changed:" + std::to_string(levelScoreIndex));
+    }
+}
