@@ -4,10 +4,9 @@
 //
 // Usage: close_window WINDOW_ID   (decimal or 0x hex; the display from $DISPLAY)
 
-#include <X11/Xlib.h>
+#include "e2e/x_client.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 int main(int argc, char* argv[])
 {
@@ -15,25 +14,16 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: %s WINDOW_ID\n", argv[0]);
         return 2;
     }
-    char* end = nullptr;
-    const unsigned long id = std::strtoul(argv[1], &end, 0);
-    if (end == argv[1] || *end != '\0' || id == 0) {
-        std::fprintf(stderr, "%s: not a window id: %s\n", argv[0], argv[1]);
-        return 2;
-    }
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) {
-        std::fprintf(stderr, "%s: cannot open the display\n", argv[0]);
-        return 1;
-    }
+    const Window id = e2e::windowIdOrExit(argv[0], argv[1]);
+    Display* display = e2e::displayOrExit(argv[0]);
     XEvent event{};
     event.xclient.type = ClientMessage;
-    event.xclient.window = static_cast<Window>(id);
+    event.xclient.window = id;
     event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
     event.xclient.format = 32;
     event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
     event.xclient.data.l[1] = CurrentTime;
-    const Status sent = XSendEvent(display, static_cast<Window>(id), False, NoEventMask, &event);
+    const Status sent = XSendEvent(display, id, False, NoEventMask, &event);
     XSync(display, False);
     XCloseDisplay(display);
     return sent ? 0 : 1;

@@ -6,7 +6,8 @@
 //
 // Usage: find_colour WINDOW_ID RRGGBB   (the window id decimal or 0x hex; the display from $DISPLAY)
 
-#include <X11/Xlib.h>
+#include "e2e/x_client.h"
+
 #include <X11/Xutil.h>
 
 #include <algorithm>
@@ -34,23 +35,14 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: %s WINDOW_ID RRGGBB\n", argv[0]);
         return 2;
     }
+    const Window window = e2e::windowIdOrExit(argv[0], argv[1]);
     char* end = nullptr;
-    const unsigned long id = std::strtoul(argv[1], &end, 0);
-    if (end == argv[1] || *end != '\0' || id == 0) {
-        std::fprintf(stderr, "%s: not a window id: %s\n", argv[0], argv[1]);
-        return 2;
-    }
     const unsigned long rgb = std::strtoul(argv[2], &end, 16);
     if (end == argv[2] || *end != '\0' || rgb > 0xFFFFFF) {
         std::fprintf(stderr, "%s: not a colour RRGGBB: %s\n", argv[0], argv[2]);
         return 2;
     }
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) {
-        std::fprintf(stderr, "%s: cannot open the display\n", argv[0]);
-        return 1;
-    }
-    const auto window = static_cast<Window>(id);
+    Display* display = e2e::displayOrExit(argv[0]);
     XWindowAttributes attributes{};
     XImage* image = nullptr;
     if (XGetWindowAttributes(display, window, &attributes))
