@@ -101,7 +101,7 @@ private slots:
                                scoreFits = scoreFits && fitsOnItsScreen(box);
                                clickOk(box);
                            }});
-        QVERIFY(ended.wait(10'000));
+        QVERIFY(ended.wait(patience));
         const QString line = QStringLiteral("votre score est de 70 ") + name;
         // Zero-width spaces let the box wrap a long run; they show nothing.
         shown.remove(QChar(0x200B));
@@ -168,7 +168,7 @@ private slots:
         // The clock runs: each tick moves the head one step up, and no repeat typed
         // before it is replayed after it.
         game.startClock(20);
-        QTRY_VERIFY(game.form.tovrin.Top < 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(game.form.tovrin.Top < 3000, patience);
         QCOMPARE(game.form.DIRECTION, game::headingUp);
         QCOMPARE(game.form.tovrin.Left, 1000);
         // A repeat after a tick is a key like any other: it turns the head.
@@ -197,9 +197,9 @@ private slots:
             headingDuringBox = form.DIRECTION;
             clickOk(box);
         }});
-        QTRY_COMPARE_WITH_TIMEOUT(form.NIVEAU, std::int16_t(2), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(form.NIVEAU, std::int16_t(2), patience);
         QCOMPARE(headingDuringBox, game::headingUp);
-        QTRY_VERIFY(form.tovrin.Top < 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(form.tovrin.Top < 3000, patience);
         QCOMPARE(form.tovrin.Left, 1000);   // straight up from the start: no 4 got through
         QCOMPARE(form.DIRECTION, game::headingUp);
     }

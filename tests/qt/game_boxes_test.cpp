@@ -30,7 +30,7 @@ private slots:
             levelDuringBox = game.form.NIVEAU;
             clickOk(box);
         }});
-        QTRY_COMPARE_WITH_TIMEOUT(game.form.NIVEAU, std::int16_t(2), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(game.form.NIVEAU, std::int16_t(2), patience);
         QCOMPARE(driver.texts, QStringList{QStringLiteral("niveau suivant")});
         QCOMPARE(headTopDuringBox, 0);
         QCOMPARE(levelDuringBox, 1);
@@ -52,7 +52,7 @@ private slots:
         game.headBelowTheTopWall(1000);
         QSignalSpy ended(&game.view, &ui::GameView::ended);
         BoxDriver driver({clickOk, typeName(name), clickOk});
-        QVERIFY(ended.wait(5000));
+        QVERIFY(ended.wait(patience));
 
         QCOMPARE(driver.texts, (QStringList{QStringLiteral("vous avez perdu"), QStringLiteral("Entrez votre nom"),
                                             QStringLiteral("votre score est de 130 ") + name}));
@@ -83,7 +83,7 @@ private slots:
         game.form.Line1.Visible = true;
         game.headBelowTheTopWall(3600);
         BoxDriver driver({dismiss, typeName(QStringLiteral("Zoé")), dismiss, dismiss});
-        QTRY_COMPARE_WITH_TIMEOUT(game.form.NIVEAU, std::int16_t(11), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(game.form.NIVEAU, std::int16_t(11), patience);
         QCOMPARE(driver.texts, (QStringList{QStringLiteral("Vous avez gagné"), QStringLiteral("Entrez votre nom"),
                                             QStringLiteral("votre score est de 1400 Zoé"),
                                             QStringLiteral("niveau suivant")}));
@@ -92,7 +92,7 @@ private slots:
         QSignalSpy ended(&game.view, &ui::GameView::ended);
         BoxDriver last({dismiss, dismiss, dismiss});
         game.headBelowTheTopWall(1000);
-        QVERIFY(ended.wait(5000));
+        QVERIFY(ended.wait(patience));
         QCOMPARE(last.texts.value(2), QStringLiteral("votre score est de 1400 "));
     }
 };

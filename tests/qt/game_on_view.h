@@ -14,6 +14,10 @@
 
 namespace testing_support {
 
+/// How long, in milliseconds, a test waits for what it expects before it calls it a hang:
+/// a slow or busy machine only makes it wait longer, and never fails the test.
+constexpr int patience = 60'000;
+
 template <class Desktop>
 struct GameOnView {
     static constexpr bool scripted = std::is_same_v<Desktop, ScriptedToolkit>;

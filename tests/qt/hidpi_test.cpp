@@ -72,7 +72,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         // The frame is placed again once the window is framed: 9000 × 6800 twips
         // at 1500, 1500, in logical pixels at every ratio.
-        QTRY_COMPARE(view.frameGeometry(), QRect(100, 100, 600, 453));
+        QTRY_COMPARE_WITH_TIMEOUT(view.frameGeometry(), QRect(100, 100, 600, 453), testing_support::patience);
         ratio_ = view.devicePixelRatioF();
         picture_ = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
         QVERIFY(picture_.save(QStringLiteral("game-window-x%1.png").arg(ratio_)));
@@ -93,7 +93,7 @@ private slots:
         app::Form2 speed([]() -> ui::GameView& { throw std::logic_error("no game in this test"); });
         speed.show();
         QVERIFY(QTest::qWaitForWindowExposed(&speed));
-        QTRY_COMPARE(speed.frameGeometry(), QRect(120, 136, 362, 268));
+        QTRY_COMPARE_WITH_TIMEOUT(speed.frameGeometry(), QRect(120, 136, 362, 268), testing_support::patience);
     }
 
     // Outside the head and the labels, every pixel is the colour of an object or

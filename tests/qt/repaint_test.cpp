@@ -127,7 +127,7 @@ private slots:
             w.recorder.clear();
             step.run();
             w.host.showChanges();
-            QTRY_VERIFY2(w.recorder.paints > 0, step.what);
+            QTRY_VERIFY2_WITH_TIMEOUT(w.recorder.paints > 0, step.what, testing_support::patience);
             QVERIFY2(w.toolkit.boxes.size() <= 1, step.what);   // only "niveau suivant": the head hit nothing
             w.paint(shown, w.recorder.region);
             const QString difference = firstDifference(shown, w.fullPaint(ratio));
