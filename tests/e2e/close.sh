@@ -36,7 +36,9 @@ speed-dialog)
     done
     ;;
 game-window)
-    click_vallider "$speed"   # with the offered period
+    # A tick a second: the head reaches the right wall (and its box, which holds
+    # the window's close back) a minute later, long after the close on any machine.
+    choose_period "$speed" 1000
     game=$(wait_for_window "bramlo niveau 1")
     screenshot game-window
     close "$game"
