@@ -2,6 +2,7 @@
 // full of control characters or emoji, typed into the real boxes; keys typed
 // while a box is open; keys held down until they repeat.
 
+#include "qt/test_main.h"
 #include "box_driver.h"
 #include "game_on_view.h"
 
@@ -205,5 +206,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AwkwardInputTest)
+BRAMLO_QTEST_MAIN(AwkwardInputTest)
 #include "awkward_input_test.moc"

@@ -1,6 +1,7 @@
 // Every word of the boxes and of the text boxes' menus in French, whatever the
 // locale the program starts in (ctest runs this under LANG=C, en_US and fr_FR).
 
+#include "qt/test_main.h"
 #include "app/form2.h"
 #include "box_driver.h"
 #include "ui/french.h"
@@ -121,5 +122,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrenchTest)
+BRAMLO_QTEST_MAIN(FrenchTest)
 #include "french_test.moc"

@@ -1,6 +1,7 @@
 // The game window on Qt: ticks held back while a box of the game is open,
 // boxes that show the player's name as plain text, and the end of the game.
 
+#include "qt/test_main.h"
 #include "box_driver.h"
 #include "game_on_view.h"
 
@@ -97,5 +98,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(GameBoxesTest)
+BRAMLO_QTEST_MAIN(GameBoxesTest)
 #include "game_boxes_test.moc"

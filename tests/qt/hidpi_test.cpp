@@ -3,6 +3,7 @@
 // text and a round head. Each run saves its picture of the game window as
 // game-window-x<ratio>.png in its working folder.
 
+#include "qt/test_main.h"
 #include "app/form2.h"
 #include "game_on_view.h"
 #include "ui/twips.h"
@@ -202,5 +203,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(HiDpiTest)
+BRAMLO_QTEST_MAIN(HiDpiTest)
 #include "hidpi_test.moc"

@@ -1,6 +1,7 @@
 // The keys printed 8, 6, 4, 2 and 5 steer on every keyboard layout: what a key
 // hands to the game by its keycode, its modifiers and the text it types.
 
+#include "qt/test_main.h"
 #include "app/form2.h"
 #include "game_on_view.h"
 #include "ui/keys.h"
@@ -115,5 +116,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(KeyboardLayoutTest)
+BRAMLO_QTEST_MAIN(KeyboardLayoutTest)
 #include "keyboard_layout_test.moc"

@@ -1,5 +1,6 @@
 // The keys a player expects and what a screen reader reads, on the offscreen platform.
 
+#include "qt/test_main.h"
 #include "app/form2.h"
 #include "box_driver.h"
 #include "game_on_view.h"
@@ -139,5 +140,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(KeysAndScreenReaderTest)
+BRAMLO_QTEST_MAIN(KeysAndScreenReaderTest)
 #include "keys_and_screen_reader_test.moc"

@@ -2,6 +2,7 @@
 // dialog closed with its close box at any moment, a clock of 1 ms for a whole
 // game of several levels, and a stopped clock with keys typed.
 
+#include "qt/test_main.h"
 #include "app/launch.h"
 #include "autopilot.h"
 #include "box_driver.h"
@@ -155,5 +156,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PlayerFaultsTest)
+BRAMLO_QTEST_MAIN(PlayerFaultsTest)
 #include "player_faults_test.moc"

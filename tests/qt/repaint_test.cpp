@@ -1,6 +1,7 @@
 // The game window repaints only what a handler changed, and what it shows then
 // is exactly a full paint: no stale pixel is left behind, at ratio 1 or 2.
 
+#include "qt/test_main.h"
 #include "game_on_view.h"
 
 #include <QPaintEvent>
@@ -154,5 +155,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(RepaintTest)
+BRAMLO_QTEST_MAIN(RepaintTest)
 #include "repaint_test.moc"

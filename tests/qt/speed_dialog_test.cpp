@@ -1,5 +1,6 @@
 // The speed dialog and the game window that "Vallider" opens, on the offscreen platform.
 
+#include "qt/test_main.h"
 #include "app/launch.h"
 
 #include <QLabel>
@@ -99,5 +100,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SpeedDialogTest)
+BRAMLO_QTEST_MAIN(SpeedDialogTest)
 #include "speed_dialog_test.moc"

@@ -1,6 +1,7 @@
 // The two windows as the desktop and a screen reader see them: a dialog freed
 // once closed, a game window, both of a size that no desktop stretches.
 
+#include "qt/test_main.h"
 #include "app/launch.h"
 #include "box_driver.h"
 #include "ui/qttoolkit.h"
@@ -128,5 +129,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(WindowsTest)
+BRAMLO_QTEST_MAIN(WindowsTest)
 #include "windows_test.moc"
