@@ -242,7 +242,7 @@ find_bonus()
     local frame="$e2e_tmp/bonus.png" box hx hy w h x y
     import -silent -window "$game" "$frame"
     # The head in this same picture: the game may have moved it since the last look.
-    box=$(convert "$frame" -fill black +opaque "rgb(128,255,128)" -format '%@' info: 2>/dev/null)
+    box=$(convert "$frame" -fill black +opaque "#$head_colour" -format '%@' info: 2>/dev/null)
     [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || fail "no head in $frame ($box)"
     hx=$((BASH_REMATCH[3] + BASH_REMATCH[1] / 2)) hy=$((BASH_REMATCH[4] + BASH_REMATCH[2] / 2))
     # The inside of the field (100 to 7200 by 100 to 6200 twips), less its border.
