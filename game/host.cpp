@@ -150,6 +150,7 @@ void Host::showChanges()
             shown_.emplace_back();
         Shown& shown = shown_[static_cast<std::size_t>(index)];
         const std::string* caption = captionOf(object);
+        const std::array<int, 4> before = shown.geometry;
         const bool moved = shown.geometry != geometryOf(object);
         const bool retold = caption && shown.caption != *caption;
         std::optional<ObjectChange::Kind> kind;
@@ -165,7 +166,7 @@ void Host::showChanges()
         if (caption)
             shown.caption = *caption;
         if (kind)
-            changes.push_back({*kind, index, DrawnObject(&object)});
+            changes.push_back({*kind, index, DrawnObject(&object), before});
         ++index;
     });
     if (!changes.empty())

@@ -33,6 +33,9 @@ struct ObjectChange {
     Kind kind;
     int index;            ///< its place in the window's stack, 0 the lowest (Form1::forEachObjectBottomUp)
     DrawnObject object;   ///< as it is now
+    /// Where it was last shown: Left, Top, Width, Height, or a line's X1, Y1, X2, Y2;
+    /// meaningless when it appeared.
+    std::array<int, 4> before{};
 };
 
 /// What an edition implements to show the game window. The host calls it only

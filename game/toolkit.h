@@ -46,6 +46,7 @@ struct Font {
     std::vector<std::string> families;
     double pointSize = 0;          ///< 0: the toolkit's default size
     bool monospace = false;        ///< style hint when no family is installed
+    friend bool operator==(const Font&, const Font&) = default;
 };
 
 /// The windows' own font, which labels that ask for none take: the classic 8-point

@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include <variant>
 
 namespace ui {
 namespace {
@@ -85,24 +84,8 @@ void GameView::period(int milliseconds)
 
 void GameView::objects(const std::vector<game::ObjectChange>& changes)
 {
-    QRegion region;
-    for (const game::ObjectChange& change : changes) {
-        const auto index = static_cast<std::size_t>(change.index);
-        if (painted_.size() <= index)
-            painted_.resize(index + 1);
-        const QRect before = painted_[index];
-        const QRect after = std::visit([](const auto* object) { return paintedRect(*object); }, change.object);
-        painted_[index] = after;
-        // A step of a few pixels: the old and the new box make one rectangle.
-        if (before.intersects(after))
-            region += before.united(after);
-        else {
-            region += before;
-            region += after;
-        }
-    }
-    lastRepaint_ = region;
-    update(region);
+    lastRepaint_ = toLogicalRegion(game::repaintPlaces(changes, devicePixelRatioF()), devicePixelRatioF());
+    update(lastRepaint_);
 }
 
 void GameView::gameEnded()
@@ -130,13 +113,11 @@ void GameView::closeEvent(QCloseEvent* event)
 
 void GameView::paintEvent(QPaintEvent* event)
 {
-    // Qt clips the painter to the event's region; objects wholly outside it are skipped.
+    // Qt clips the painter to the event's region; the paint list holds only the
+    // objects that reach into it.
     QPainter painter(this);
-    const QRegion& region = event->region();
-    const QColor background = palette().color(QPalette::Window);
-    for (const QRect& rect : region)
-        painter.fillRect(rect, background);
-    paintForm(painter, form(), palette(), region);
+    const qreal ratio = devicePixelRatioF();
+    paint(painter, game::paintList(form(), ratio, toDevicePlaces(event->region(), ratio)), ratio, palette());
 }
 
 void GameView::keyPressEvent(QKeyEvent* event)

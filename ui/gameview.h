@@ -52,7 +52,6 @@ private:
 
     game::Host& host_;
     QTimer timer_;
-    std::vector<QRect> painted_;   ///< the pixels each object may cover as last painted, by place in the stack
     QRegion lastRepaint_;
 };
 

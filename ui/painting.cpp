@@ -2,87 +2,23 @@
 
 #include "ui/twips.h"
 
-#include <QPaintDevice>
 #include <QPainter>
 #include <QPalette>
-#include <QRegion>
 #include <QStringList>
 
-#include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace ui {
 namespace {
 
-constexpr game::Rgb defaultOutline{0, 0, 0};
+template <class... Ts>
+struct Overloaded : Ts... {
+    using Ts::operator()...;
+};
 
-// A one-pixel outline drawn inside the box as four thin bands: crisp at any
-// device pixel ratio, and never spilling out of the box.
-void drawInnerOutline(QPainter& painter, const QRectF& box, const QColor& colour)
+QRectF logical(const game::PixelRect& r, qreal ratio)
 {
-    const qreal w = std::min<qreal>(1.0, box.width());
-    const qreal h = std::min<qreal>(1.0, box.height());
-    painter.fillRect(QRectF(box.left(), box.top(), box.width(), h), colour);
-    painter.fillRect(QRectF(box.left(), box.bottom() - h, box.width(), h), colour);
-    painter.fillRect(QRectF(box.left(), box.top(), w, box.height()), colour);
-    painter.fillRect(QRectF(box.right() - w, box.top(), w, box.height()), colour);
-}
-
-// The box moved to whole device pixels, with a size of whole device pixels:
-// an antialiased circle drawn in it is the same from every side at any ratio.
-QRectF snappedToDevicePixels(const QRectF& box, qreal ratio)
-{
-    const auto snap = [ratio](qreal logical) { return std::round(logical * ratio) / ratio; };
-    return QRectF(snap(box.left()), snap(box.top()), snap(box.width()), snap(box.height()));
-}
-
-void paintShape(QPainter& painter, const game::Shape& shape)
-{
-    const QRectF box = toPixelRect(shape);
-    const QColor outline = toQColor(shape.outline.value_or(defaultOutline));
-    if (shape.kind == game::Shape::Kind::Circle) {
-        const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-        const QRectF round = snappedToDevicePixels(box, ratio);
-        painter.save();
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.setPen(QPen(outline, 1.0));
-        painter.setBrush(shape.fill ? QBrush(toQColor(*shape.fill)) : QBrush(Qt::NoBrush));
-        painter.drawEllipse(round.adjusted(0.5, 0.5, -0.5, -0.5));
-        painter.restore();
-        return;
-    }
-    if (shape.fill)
-        painter.fillRect(box, toQColor(*shape.fill));
-    drawInnerOutline(painter, box, outline);
-}
-
-void paintLabel(QPainter& painter, const game::Label& label, const QPalette& palette, const QFont& windowFont)
-{
-    const QRectF box = toPixelRect(label);
-    painter.fillRect(box, label.back ? toQColor(*label.back) : palette.color(QPalette::Window));
-    painter.setPen(label.fore ? toQColor(*label.fore) : palette.color(QPalette::WindowText));
-    painter.setFont(toQFont(label.font, windowFont));
-    const int align = label.align == game::Label::Align::Center ? int(Qt::AlignCenter) : int(Qt::AlignLeft | Qt::AlignTop);
-    painter.drawText(box, align | Qt::TextWordWrap, QString::fromStdString(label.Caption));
-}
-
-void paintLine(QPainter& painter, const game::Line& line)
-{
-    const QColor colour = toQColor(line.colour);
-    const qreal x1 = toPixels(line.X1), y1 = toPixels(line.Y1), x2 = toPixels(line.X2), y2 = toPixels(line.Y2);
-    // Level lines are one-pixel bands like the frame's edges, so the gate
-    // covers the frame's black exactly where it lies on the top wall.
-    if (line.Y1 == line.Y2) {
-        painter.fillRect(QRectF(std::min(x1, x2), y1, std::abs(x2 - x1), 1.0), colour);
-    } else if (line.X1 == line.X2) {
-        painter.fillRect(QRectF(x1, std::min(y1, y2), 1.0, std::abs(y2 - y1)), colour);
-    } else {
-        painter.save();
-        painter.setPen(QPen(colour, 1.0));
-        painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
-        painter.restore();
-    }
+    return QRectF(r.left / ratio, r.top / ratio, (r.right - r.left) / ratio, (r.bottom - r.top) / ratio);
 }
 
 } // namespace
@@ -117,45 +53,67 @@ QFont windowFont()
     return font;
 }
 
-namespace {
-
-// One pixel of margin beyond the smallest pixel box that holds the object:
-// rounding at any device pixel ratio and the head's antialiased edge stay inside.
-QRect withMargin(const QRectF& box) { return box.toAlignedRect().adjusted(-1, -1, 1, 1); }
-
-} // namespace
-
-QRect paintedRect(const game::Rect& object)
+QRegion toLogicalRegion(const std::vector<game::PixelRect>& places, qreal ratio)
 {
-    if (!object.Visible || object.Width <= 0 || object.Height <= 0)
-        return {};
-    return withMargin(toPixelRect(object));
+    QRegion region;
+    for (const game::PixelRect& p : places) {
+        const int left = int(std::floor(p.left / ratio)), top = int(std::floor(p.top / ratio));
+        const int right = int(std::ceil(p.right / ratio)), bottom = int(std::ceil(p.bottom / ratio));
+        region += QRect(left, top, right - left, bottom - top);
+    }
+    return region;
 }
 
-QRect paintedRect(const game::Line& line)
+std::vector<game::PixelRect> toDevicePlaces(const QRegion& region, qreal ratio)
 {
-    if (!line.Visible)
-        return {};
-    const qreal x1 = toPixels(line.X1), y1 = toPixels(line.Y1), x2 = toPixels(line.X2), y2 = toPixels(line.Y2);
-    // A line is at least a one-pixel band, as it is painted.
-    return withMargin(QRectF(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + 1.0, std::abs(y2 - y1) + 1.0));
+    std::vector<game::PixelRect> places;
+    for (const QRect& r : region)
+        places.push_back({int(std::floor(r.left() * ratio)), int(std::floor(r.top() * ratio)),
+                          int(std::ceil((r.right() + 1) * ratio)), int(std::ceil((r.bottom() + 1) * ratio))});
+    return places;
 }
 
-void paintForm(QPainter& painter, const game::Form1& form, const QPalette& palette, const QRegion& region)
+void paint(QPainter& painter, const std::vector<game::PaintOp>& ops, qreal ratio, const QPalette& palette)
 {
+    const QFont base = painter.font();   // the window's font, whose fallbacks the labels' fonts keep
+    const QColor background = palette.color(QPalette::Window);
+    const QColor text = palette.color(QPalette::WindowText);
+    const auto colourOr = [](const std::optional<game::Rgb>& c, const QColor& window) {
+        return c ? toQColor(*c) : window;
+    };
     painter.setRenderHint(QPainter::Antialiasing, false);
-    const QFont base = painter.font();   // the window's font, for labels that ask for none
-    form.forEachObjectBottomUp([&](const auto& object) {
-        if (!object.Visible || !region.intersects(paintedRect(object)))
-            return;
-        using T = std::decay_t<decltype(object)>;
-        if constexpr (std::is_same_v<T, game::Shape>)
-            paintShape(painter, object);
-        else if constexpr (std::is_same_v<T, game::Label>)
-            paintLabel(painter, object, palette, base);
-        else
-            paintLine(painter, object);
-    });
+    for (const game::PaintOp& op : ops) {
+        std::visit(Overloaded{
+                       [&](const game::FillOp& fill) {
+                           painter.fillRect(logical(fill.rect, ratio), colourOr(fill.colour, background));
+                       },
+                       [&](const game::EllipseOp& e) {
+                           painter.save();
+                           painter.setRenderHint(QPainter::Antialiasing, true);
+                           painter.setPen(QPen(toQColor(e.outline), e.pen / ratio));
+                           painter.setBrush(e.fill ? QBrush(toQColor(*e.fill)) : QBrush(Qt::NoBrush));
+                           painter.drawEllipse(QRectF(e.left / ratio, e.top / ratio, (e.right - e.left) / ratio,
+                                                      (e.bottom - e.top) / ratio));
+                           painter.restore();
+                       },
+                       [&](const game::SegmentOp& s) {
+                           painter.save();
+                           painter.setRenderHint(QPainter::Antialiasing, true);
+                           painter.setPen(QPen(toQColor(s.colour), s.pen / ratio));
+                           painter.drawLine(QPointF(s.x1 / ratio, s.y1 / ratio), QPointF(s.x2 / ratio, s.y2 / ratio));
+                           painter.restore();
+                       },
+                       [&](const game::TextOp& t) {
+                           const int align = t.centred ? int(Qt::AlignCenter) : int(Qt::AlignLeft | Qt::AlignTop);
+                           painter.setPen(colourOr(t.colour, text));
+                           painter.setFont(toQFont(t.font, base));
+                           // drawText clips to the box: a long text never leaves its label.
+                           painter.drawText(logical(t.rect, ratio), align | Qt::TextWordWrap,
+                                            QString::fromStdString(*t.text));
+                       },
+                   },
+                   op);
+    }
 }
 
 } // namespace ui

@@ -1,16 +1,19 @@
 #pragma once
-// Drawing the game window's objects with QPainter, in twips at 15 to the pixel.
+// The game window's drawing calls (game/paint.h) made with QPainter, and the
+// conversions between the game's twips and fonts and Qt's.
 
-#include "game/form1.h"
+#include "game/paint.h"
 
 #include <QColor>
 #include <QFont>
 #include <QRect>
 #include <QRectF>
+#include <QRegion>
+
+#include <vector>
 
 class QPainter;
 class QPalette;
-class QRegion;
 
 namespace ui {
 
@@ -24,15 +27,13 @@ QFont toQFont(const game::Font& font, const QFont& base);
 /// desktop forms, or the nearest installed one with the same metrics.
 QFont windowFont();
 
-/// The pixels that painting an object may touch, in logical pixels; empty for a
-/// hidden one. The same box serves to ask for a repaint and to skip objects
-/// outside the region being painted, so the two always agree.
-QRect paintedRect(const game::Rect& object);
-QRect paintedRect(const game::Line& line);
+/// Places of device pixels as a region of logical pixels that holds them all.
+QRegion toLogicalRegion(const std::vector<game::PixelRect>& places, qreal ratio);
+/// A region of logical pixels as places of device pixels that cover it.
+std::vector<game::PixelRect> toDevicePlaces(const QRegion& region, qreal ratio);
 
-/// Paints every visible object of the game window that reaches into `region`
-/// (logical pixels), lowest of the stack first: for a painter clipped to the
-/// region, the pixels are those of a full paint.
-void paintForm(QPainter& painter, const game::Form1& form, const QPalette& palette, const QRegion& region);
+/// Makes the drawing calls, in order, on a painter in logical pixels at this
+/// device pixel ratio; the window's own colours come from its palette.
+void paint(QPainter& painter, const std::vector<game::PaintOp>& ops, qreal ratio, const QPalette& palette);
 
 } // namespace ui

@@ -4,6 +4,7 @@
 // this file changed.
 
 #include "game/host.h"
+#include "game/paint.h"
 #include "web/css.h"
 
 #include <emscripten.h>
@@ -44,18 +45,12 @@ EM_JS(void, jsCaption, (const char* caption), { Module.page.caption(UTF8ToString
 EM_JS(void, jsSpokenName, (const char* name), { Module.page.spokenName(UTF8ToString(name)); });
 EM_JS(void, jsFrame, (int left, int top, int width, int height), { Module.page.frame(left, top, width, height); });
 EM_JS(void, jsPeriod, (int milliseconds), { Module.page.period(milliseconds); });
-EM_JS(void, jsShape, (int index, int circle, int left, int top, int width, int height, int fill, int outline), {
-    Module.page.shape(index, circle, left, top, width, height, fill, outline);
+// The drawing calls of a paint (game/paint.h) as numbers, `paintStride` to a call, and the places they paint.
+EM_JS(void, jsPaint, (const double* places, int placeCount, const double* ops, int opCount), {
+    Module.page.paint(HEAPF64.subarray(places >> 3, (places >> 3) + 4 * placeCount),
+                      HEAPF64.subarray(ops >> 3, (ops >> 3) + 10 * opCount), UTF8ToString);
 });
-EM_JS(void, jsLabel, (int index, int left, int top, int width, int height, int back, int fore, const char* font,
-                      int centred, const char* text), {
-    Module.page.label(index, left, top, width, height, back, fore, UTF8ToString(font), centred, UTF8ToString(text));
-});
-EM_JS(void, jsLine, (int index, int x1, int y1, int x2, int y2, int colour), {
-    Module.page.line(index, x1, y1, x2, y2, colour);
-});
-EM_JS(void, jsGone, (int index), { Module.page.gone(index); });
-EM_JS(void, jsPaint, (), { Module.page.paint(); });
+EM_JS(void, jsFont, (int id, const char* css), { Module.page.font(id, UTF8ToString(css)); });
 EM_JS(void, jsEnded, (), { Module.page.ended(); });
 // clang-format on
 
@@ -109,16 +104,23 @@ private:
     std::deque<double> draws_;
 };
 
-constexpr int noColour = -1;
+constexpr double noColour = -1;
 
-int packed(const std::optional<game::Rgb>& colour)
+double packed(const std::optional<game::Rgb>& colour)
 {
     return colour ? (colour->r << 16) | (colour->g << 8) | colour->b : noColour;
 }
 
-/// The game window on the page: the host's screen, drawn by the page.
+/// The numbers of one drawing call, as the page's painter reads them.
+constexpr int paintStride = 10;
+enum class Call { Fill = 0, Ellipse = 1, Segment = 2, Text = 3 };
+
+/// The game window on the page: the host's screen. It turns each change into
+/// the game's drawing calls and hands them to the page's canvas in one go.
 class WebScreen final : public game::Screen {
 public:
+    explicit WebScreen(const game::Form1& form) : form_(form) {}
+
     void open() override { jsShowGame(); }
     void caption(const std::string& text) override { jsCaption(text.c_str()); }
     // The score labels are painted, not elements: the canvas tells a screen
@@ -127,40 +129,85 @@ public:
     void frame(const game::Rect& r) override { jsFrame(r.Left, r.Top, r.Width, r.Height); }
     void period(int milliseconds) override { jsPeriod(milliseconds); }
     void gameEnded() override { jsEnded(); }
-
-    // The page keeps the objects as last told, by place in the stack, and paints
-    // again only where those told now were or are.
     void objects(const std::vector<game::ObjectChange>& changes) override
     {
-        for (const game::ObjectChange& change : changes) {
-            if (change.kind == game::ObjectChange::Kind::Went) {
-                jsGone(change.index);
-                continue;
-            }
-            std::visit([&change](const auto* object) { tell(change.index, *object); }, change.object);
-        }
-        jsPaint();
+        paint(game::repaintPlaces(changes, ratio_));
+    }
+
+    /// The canvas took a size in device pixels at a device pixel ratio: all of it is painted.
+    void canvas(int width, int height, double ratio)
+    {
+        ratio_ = ratio;
+        paint({game::PixelRect{0, 0, width, height}});
     }
 
 private:
-    static void tell(int index, const game::Shape& o)
+    void paint(const std::vector<game::PixelRect>& places)
     {
-        jsShape(index, o.kind == game::Shape::Kind::Circle, o.Left, o.Top, o.Width, o.Height, packed(o.fill),
-                packed(o.outline.value_or(game::Rgb{0, 0, 0})));
+        if (places.empty())
+            return;
+        const std::vector<game::PaintOp> ops = game::paintList(form_, ratio_, places);
+        numbers_.clear();
+        for (const game::PixelRect& p : places)
+            numbers_.insert(numbers_.end(), {double(p.left), double(p.top), double(p.right), double(p.bottom)});
+        const std::size_t first = numbers_.size();
+        for (const game::PaintOp& op : ops)
+            std::visit([this](const auto& call) { add(call); }, op);
+        jsPaint(numbers_.data(), static_cast<int>(places.size()), numbers_.data() + first,
+                static_cast<int>((numbers_.size() - first) / paintStride));
     }
-    static void tell(int index, const game::Label& o)
+
+    void add(Call call, std::initializer_list<double> values)
     {
-        jsLabel(index, o.Left, o.Top, o.Width, o.Height, packed(o.back), packed(o.fore), cssFont(o.font).c_str(),
-                o.align == game::Label::Align::Center, o.Caption.c_str());
+        numbers_.push_back(static_cast<double>(call));
+        numbers_.insert(numbers_.end(), values);
+        numbers_.resize(numbers_.size() + paintStride - 1 - values.size());
     }
-    static void tell(int index, const game::Line& o) { jsLine(index, o.X1, o.Y1, o.X2, o.Y2, packed(o.colour)); }
+    void add(const game::FillOp& f)
+    {
+        add(Call::Fill, {double(f.rect.left), double(f.rect.top), double(f.rect.right), double(f.rect.bottom),
+                         packed(f.colour)});
+    }
+    void add(const game::EllipseOp& e)
+    {
+        add(Call::Ellipse, {e.left, e.top, e.right, e.bottom, packed(e.outline), packed(e.fill), e.pen});
+    }
+    void add(const game::SegmentOp& s)
+    {
+        add(Call::Segment, {s.x1, s.y1, s.x2, s.y2, packed(s.colour), noColour, s.pen});
+    }
+    void add(const game::TextOp& t)
+    {
+        // The text is read where it lies in the module's memory, during the call.
+        add(Call::Text, {double(t.rect.left), double(t.rect.top), double(t.rect.right), double(t.rect.bottom),
+                         packed(t.colour), double(reinterpret_cast<std::uintptr_t>(t.text->c_str())),
+                         double(fontId(t.font)), t.centred ? 1.0 : 0.0});
+    }
+
+    /// The page's number for a font, told to it once, the first time it is used.
+    int fontId(const game::Font& font)
+    {
+        for (std::size_t id = 0; id < fonts_.size(); ++id)
+            if (fonts_[id] == font)
+                return static_cast<int>(id);
+        fonts_.push_back(font);
+        const int id = static_cast<int>(fonts_.size() - 1);
+        jsFont(id, cssFont(font).c_str());
+        return id;
+    }
+
+    const game::Form1& form_;
+    double ratio_ = 1;
+    std::vector<double> numbers_;      ///< the places, then the calls, as handed to the page
+    std::vector<game::Font> fonts_;    ///< the fonts told to the page, by number
 };
 
 /// One game in the page: its toolkit, its screen and the host that plays it.
 struct WebGame {
     WebToolkit toolkit;
-    WebScreen screen;
-    game::Host host{toolkit, screen};
+    game::Host host{toolkit};
+    WebScreen screen{host.form()};
+    WebGame() { host.setScreen(screen); }
 };
 
 std::unique_ptr<WebGame> theGame;
@@ -222,6 +269,13 @@ EMSCRIPTEN_KEEPALIVE int bramlo_key(int length, int unit0, int unit1, int place,
     return static_cast<int>(web::lastTyped.size());
 }
 
+/// The game window's canvas took a size in device pixels, at a device pixel ratio: paint all of it.
+EMSCRIPTEN_KEEPALIVE void bramlo_canvas(int width, int height, double ratio)
+{
+    if (theGame)
+        theGame->screen.canvas(width, height, ratio > 0 ? ratio : 1);
+}
+
 /// Twips to a CSS pixel, the game's one scale.
 EMSCRIPTEN_KEEPALIVE int bramlo_twips_per_pixel()
 {
@@ -263,7 +317,7 @@ EMSCRIPTEN_KEEPALIVE int bramlo_test_state(int index)
     const game::Host& host = theGame->host;
     const game::Form1& f = host.form();
     int lit = 0;
-    for (int i = 1; i <= 40; ++i)
+    for (int i = 1; i <= game::segmentCount; ++i)
         lit += f.Q(i).Visible ? 1 : 0;
     switch (index) {
     case 0: return host.ticks();

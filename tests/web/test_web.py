@@ -495,7 +495,11 @@ class HiDpiTest(WebTest):
         expected += [BACKGROUND] * (len(row) - len(expected))
         self.assertEqual(row, expected)
         # The head is antialiased: shades between its fill, its outline and the background.
-        head = snap["row"][dev(1000, 2) - 1:dev(1200, 2) + 1]
+        left, top = dev(1000, 2), dev(3000, 2)
+        size = dev(1200, 2) - left
+        head = pixels(self.driver.execute_script(
+            "return Array.from(document.getElementById('screen').getContext('2d')"
+            ".getImageData(arguments[0], arguments[1], arguments[2], arguments[2]).data)", left, top, size))
         self.assertTrue(set(head) - {HEAD, HEAD_OUTLINE, BACKGROUND}, "the head's edge is not smoothed")
         page.shot("hidpi-x2")
 

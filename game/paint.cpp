@@ -1,0 +1,188 @@
+#include "game/paint.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+
+namespace game {
+namespace {
+
+/// A shape's outline when it asks for none.
+constexpr Rgb defaultOutline{0, 0, 0};
+
+/// The width of a one-pixel line at this ratio, in whole device pixels, never 0.
+int band(double ratio) { return std::max(1, static_cast<int>(std::lround(ratio))); }
+
+/// Room around an object's box for rounding at any ratio: one logical pixel.
+int margin(double ratio) { return static_cast<int>(std::ceil(ratio)); }
+
+PixelRect widened(const PixelRect& r, int by) { return {r.left - by, r.top - by, r.right + by, r.bottom + by}; }
+
+/// A box given as Left, Top, Width, Height in twips, in device pixels.
+PixelRect boxPixels(const std::array<int, 4>& ltwh, double ratio)
+{
+    const auto [left, top, width, height] = ltwh;
+    return {toDevicePixels(left, ratio), toDevicePixels(top, ratio), toDevicePixels(left + width, ratio),
+            toDevicePixels(top + height, ratio)};
+}
+
+/// The pixels of a line given by its ends in twips: at least a band wide, as it is painted.
+PixelRect linePixels(const std::array<int, 4>& ends, double ratio)
+{
+    const auto [x1, y1, x2, y2] = ends;
+    return {toDevicePixels(std::min(x1, x2), ratio), toDevicePixels(std::min(y1, y2), ratio),
+            toDevicePixels(std::max(x1, x2), ratio) + band(ratio), toDevicePixels(std::max(y1, y2), ratio) + band(ratio)};
+}
+
+PixelRect placeOf(const std::array<int, 4>& geometry, const Rect&, double ratio)
+{
+    const PixelRect box = boxPixels(geometry, ratio);
+    return box.empty() ? PixelRect{} : widened(box, margin(ratio));
+}
+
+PixelRect placeOf(const std::array<int, 4>& geometry, const Line&, double ratio)
+{
+    return widened(linePixels(geometry, ratio), margin(ratio));
+}
+
+std::array<int, 4> geometryOf(const Rect& o) { return {o.Left, o.Top, o.Width, o.Height}; }
+std::array<int, 4> geometryOf(const Line& o) { return {o.X1, o.Y1, o.X2, o.Y2}; }
+
+/// A one-pixel outline inside the box, as four bands: crisp at any ratio, never outside the box.
+void innerOutline(const PixelRect& box, Rgb colour, double ratio, std::vector<PaintOp>& ops)
+{
+    const int w = std::min(band(ratio), box.right - box.left);
+    const int h = std::min(band(ratio), box.bottom - box.top);
+    ops.push_back(FillOp{{box.left, box.top, box.right, box.top + h}, colour});
+    ops.push_back(FillOp{{box.left, box.bottom - h, box.right, box.bottom}, colour});
+    ops.push_back(FillOp{{box.left, box.top, box.left + w, box.bottom}, colour});
+    ops.push_back(FillOp{{box.right - w, box.top, box.right, box.bottom}, colour});
+}
+
+} // namespace
+
+PixelRect united(const PixelRect& a, const PixelRect& b)
+{
+    if (a.empty())
+        return b;
+    if (b.empty())
+        return a;
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+int toDevicePixels(int twips, double ratio)
+{
+    return static_cast<int>(std::lround(twips * ratio / twipsPerPixel));
+}
+
+PixelRect paintedRect(const Shape& shape, double ratio)
+{
+    return shape.Visible ? placeOf(geometryOf(shape), shape, ratio) : PixelRect{};
+}
+
+PixelRect paintedRect(const Label& label, double ratio)
+{
+    return label.Visible ? placeOf(geometryOf(label), label, ratio) : PixelRect{};
+}
+
+PixelRect paintedRect(const Line& line, double ratio)
+{
+    return line.Visible ? placeOf(geometryOf(line), line, ratio) : PixelRect{};
+}
+
+void paintObject(const Shape& shape, double ratio, std::vector<PaintOp>& ops)
+{
+    const PixelRect box = boxPixels(geometryOf(shape), ratio);
+    if (!shape.Visible || box.empty())
+        return;
+    const Rgb outline = shape.outline.value_or(defaultOutline);
+    if (shape.kind == Shape::Kind::Circle) {
+        // Antialiased in a box of whole device pixels, so the head is the same
+        // from every side; its pen, one logical pixel, lies inside the box.
+        const double inset = ratio / 2;
+        ops.push_back(EllipseOp{box.left + inset, box.top + inset, box.right - inset, box.bottom - inset, ratio,
+                                shape.fill, outline});
+        return;
+    }
+    if (shape.fill)
+        ops.push_back(FillOp{box, shape.fill});
+    innerOutline(box, outline, ratio, ops);
+}
+
+void paintObject(const Label& label, double ratio, std::vector<PaintOp>& ops)
+{
+    const PixelRect box = boxPixels(geometryOf(label), ratio);
+    if (!label.Visible || box.empty())
+        return;
+    // Labels are opaque: their background, then their text.
+    ops.push_back(FillOp{box, label.back});
+    const Font window = defaultWindowFont();
+    Font font = label.font;
+    if (font.families.empty())
+        font.families = window.families;
+    if (font.pointSize <= 0)
+        font.pointSize = window.pointSize;
+    ops.push_back(TextOp{box, &label.Caption, std::move(font), label.fore, label.align == Label::Align::Center});
+}
+
+void paintObject(const Line& line, double ratio, std::vector<PaintOp>& ops)
+{
+    if (!line.Visible)
+        return;
+    // Level lines are bands of whole pixels like the frame's edges, so the gate
+    // covers the frame's black exactly where it lies on the top wall.
+    if (line.X1 == line.X2 || line.Y1 == line.Y2) {
+        const PixelRect ends = boxPixels({std::min(line.X1, line.X2), std::min(line.Y1, line.Y2),
+                                          std::abs(line.X2 - line.X1), std::abs(line.Y2 - line.Y1)},
+                                         ratio);
+        const bool level = line.Y1 == line.Y2;
+        ops.push_back(FillOp{{ends.left, ends.top, level ? ends.right : ends.left + band(ratio),
+                              level ? ends.top + band(ratio) : ends.bottom},
+                             line.colour});
+        return;
+    }
+    ops.push_back(SegmentOp{static_cast<double>(toDevicePixels(line.X1, ratio)),
+                            static_cast<double>(toDevicePixels(line.Y1, ratio)),
+                            static_cast<double>(toDevicePixels(line.X2, ratio)),
+                            static_cast<double>(toDevicePixels(line.Y2, ratio)), ratio, line.colour});
+}
+
+std::vector<PixelRect> repaintPlaces(const std::vector<ObjectChange>& changes, double ratio)
+{
+    std::vector<PixelRect> places;
+    for (const ObjectChange& change : changes) {
+        std::visit(
+            [&](const auto* object) {
+                const PixelRect before = change.kind == ObjectChange::Kind::Appeared
+                                             ? PixelRect{}
+                                             : placeOf(change.before, *object, ratio);
+                const PixelRect after = paintedRect(*object, ratio);
+                if (before.intersects(after))
+                    places.push_back(united(before, after));
+                else {
+                    if (!before.empty())
+                        places.push_back(before);
+                    if (!after.empty())
+                        places.push_back(after);
+                }
+            },
+            change.object);
+    }
+    return places;
+}
+
+std::vector<PaintOp> paintList(const Form1& form, double ratio, const std::vector<PixelRect>& places)
+{
+    std::vector<PaintOp> ops;
+    for (const PixelRect& place : places)
+        ops.push_back(FillOp{place, std::nullopt});
+    form.forEachObjectBottomUp([&](const auto& object) {
+        const PixelRect painted = paintedRect(object, ratio);
+        if (std::any_of(places.begin(), places.end(), [&](const PixelRect& p) { return p.intersects(painted); }))
+            paintObject(object, ratio, ops);
+    });
+    return ops;
+}
+
+} // namespace game

@@ -1,0 +1,99 @@
+#pragma once
+// How the game window is painted, decided once for every edition: each object
+// becomes a few drawing calls in device pixels at a given device pixel ratio,
+// and a change of the objects becomes the places to paint again. An edition's
+// painter only turns these calls into its own (QPainter, a canvas), clipped to
+// the places it is given; it decides nothing of where or what.
+
+#include "game/form1.h"
+#include "game/host.h"
+#include "game/toolkit.h"
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace game {
+
+/// A rectangle of whole device pixels: [left, right) × [top, bottom).
+struct PixelRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+
+    constexpr bool empty() const { return right <= left || bottom <= top; }
+    constexpr bool intersects(const PixelRect& o) const
+    {
+        return !empty() && !o.empty() && left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+    }
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+/// The smallest rectangle that holds both.
+PixelRect united(const PixelRect& a, const PixelRect& b);
+
+/// Twips to the nearest device pixel edge at a device pixel ratio.
+int toDevicePixels(int twips, double ratio);
+
+/// A rectangle filled with one colour; none: the window's own background,
+/// which each painter takes from its desktop.
+struct FillOp {
+    PixelRect rect;
+    std::optional<Rgb> colour;
+    friend bool operator==(const FillOp&, const FillOp&) = default;
+};
+
+/// An antialiased ellipse stroked along `path` (its pen's centre line) with a
+/// pen `pen` device pixels wide, filled inside when `fill` is set.
+struct EllipseOp {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    double pen = 1;
+    std::optional<Rgb> fill;
+    Rgb outline{};
+    friend bool operator==(const EllipseOp&, const EllipseOp&) = default;
+};
+
+/// A straight antialiased segment between two points, `pen` device pixels wide.
+struct SegmentOp {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    double pen = 1;
+    Rgb colour{};
+    friend bool operator==(const SegmentOp&, const SegmentOp&) = default;
+};
+
+/// A label's text in its box, clipped to it: centred on one line, or from the
+/// top-left corner wrapped at blanks. The font is the one to use (the window's
+/// when the label asks for none); its colour, none: the window's text colour.
+struct TextOp {
+    PixelRect rect;
+    const std::string* text = nullptr;   ///< the label's caption, UTF-8; lives as long as the label
+    Font font;
+    std::optional<Rgb> colour;
+    bool centred = false;
+    friend bool operator==(const TextOp&, const TextOp&) = default;
+};
+
+using PaintOp = std::variant<FillOp, EllipseOp, SegmentOp, TextOp>;
+
+/// The device pixels that painting the object may touch at this ratio; empty
+/// when it is hidden or has no size. The same box decides what a change paints
+/// again and which objects a place of the window holds, so the two agree.
+PixelRect paintedRect(const Shape& shape, double ratio);
+PixelRect paintedRect(const Label& label, double ratio);
+PixelRect paintedRect(const Line& line, double ratio);
+
+/// The drawing calls of one object (none when it is hidden), in this order.
+void paintObject(const Shape& shape, double ratio, std::vector<PaintOp>& ops);
+void paintObject(const Label& label, double ratio, std::vector<PaintOp>& ops);
+void paintObject(const Line& line, double ratio, std::vector<PaintOp>& ops);
+
+/// Where the objects told changed must be painted again: where each was and
+/// where it is now, one rectangle for both when they overlap (a step of a few pixels).
+std::vector<PixelRect> repaintPlaces(const std::vector<ObjectChange>& changes, double ratio);
+
+/// Everything to paint in `places`, in order: each place filled with the
+/// window's background, then every shown object that reaches into one of them,
+/// lowest of the stack first. Painted through a clip to the places, it gives
+/// the pixels of a whole paint there.
+std::vector<PaintOp> paintList(const Form1& form, double ratio, const std::vector<PixelRect>& places);
+
+} // namespace game

@@ -1,0 +1,215 @@
+// How the game window is painted, for every edition: each object's drawing
+// calls in device pixels at ratios 1, 1.5 and 2, and what a change paints again.
+
+#include "game/host.h"
+#include "game/paint.h"
+#include "scripted_toolkit.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+using namespace testing_support;
+using game::FillOp;
+using game::PixelRect;
+
+namespace {
+
+constexpr game::Rgb black{0, 0, 0}, red{255, 0, 0}, grey{128, 128, 128};
+
+game::Shape rectangle(int left, int top, int width, int height)
+{
+    game::Shape s;
+    PLACE(s, height, left, top, width);
+    return s;
+}
+
+template <class Object>
+std::vector<game::PaintOp> opsOf(const Object& object, double ratio)
+{
+    std::vector<game::PaintOp> ops;
+    game::paintObject(object, ratio, ops);
+    return ops;
+}
+
+struct RectangleCase {
+    double ratio;
+    PixelRect box;   ///< the shape's 150 × 300 twips at 300, 150
+    int band;        ///< the outline's width in device pixels
+};
+
+class Rectangles : public ::testing::TestWithParam<RectangleCase> {};
+
+// A filled rectangle without an outline colour: its fill, then a black outline
+// of one logical pixel, in whole device pixels, inside its box.
+TEST_P(Rectangles, fillThenDefaultOutlineInsideTheBox)
+{
+    const auto [ratio, box, band] = GetParam();
+    game::Shape s = rectangle(300, 150, 150, 300);
+    s.fill = red;
+    const std::vector<game::PaintOp> expected{
+        FillOp{box, red},
+        FillOp{{box.left, box.top, box.right, box.top + band}, black},
+        FillOp{{box.left, box.bottom - band, box.right, box.bottom}, black},
+        FillOp{{box.left, box.top, box.left + band, box.bottom}, black},
+        FillOp{{box.right - band, box.top, box.right, box.bottom}, black},
+    };
+    EXPECT_EQ(opsOf(s, ratio), expected);
+    EXPECT_EQ(game::paintedRect(s, ratio),
+              (PixelRect{box.left - band, box.top - band, box.right + band, box.bottom + band}));
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachRatio, Rectangles,
+                         ::testing::Values(RectangleCase{1, {20, 10, 30, 30}, 1}, RectangleCase{1.5, {30, 15, 45, 45}, 2},
+                                           RectangleCase{2, {40, 20, 60, 60}, 2}));
+
+TEST(Painting, aNarrowShapeIsOutlinedWithinItsBoxAndAnEmptyOneNotAtAll)
+{
+    game::Shape thin = rectangle(150, 150, 15, 150);   // one pixel wide
+    thin.outline = grey;
+    for (const game::PaintOp& op : opsOf(thin, 2)) {
+        const PixelRect r = std::get<FillOp>(op).rect;
+        EXPECT_GE(r.left, 20);
+        EXPECT_LE(r.right, 22);
+        EXPECT_EQ(std::get<FillOp>(op).colour, grey);
+    }
+    EXPECT_TRUE(opsOf(rectangle(150, 150, 0, 150), 1).empty());
+    EXPECT_TRUE(game::paintedRect(rectangle(150, 150, 0, 150), 1).empty());
+}
+
+TEST(Painting, theHeadIsAnEllipseInWholeDevicePixelsWithItsPenInside)
+{
+    game::Shape head = rectangle(1000, 3000, 200, 200);
+    head.kind = game::Shape::Kind::Circle;
+    head.fill = red;
+    // At ratio 2 its box is 133..160 × 400..427 (200 twips are 26.7 pixels); the pen, 2 pixels, is centred 1 inside.
+    EXPECT_EQ(opsOf(head, 2), (std::vector<game::PaintOp>{game::EllipseOp{134, 401, 159, 426, 2, red, black}}));
+    head.fill.reset();
+    head.outline = grey;
+    EXPECT_EQ(opsOf(head, 1), (std::vector<game::PaintOp>{game::EllipseOp{67.5, 200.5, 79.5, 212.5, 1, {}, grey}}));
+}
+
+TEST(Painting, levelLinesAreBandsOfWholePixelsAndOthersSegments)
+{
+    game::Line gate;   // over the field's top edge, from 3600 to 3800 twips
+    gate.X1 = 3600, gate.Y1 = 100, gate.X2 = 3800, gate.Y2 = 100;
+    gate.colour = grey;
+    EXPECT_EQ(opsOf(gate, 1), (std::vector<game::PaintOp>{FillOp{{240, 7, 253, 8}, grey}}));
+    EXPECT_EQ(opsOf(gate, 2), (std::vector<game::PaintOp>{FillOp{{480, 13, 507, 15}, grey}}));
+    std::swap(gate.X1, gate.X2);   // drawn from right to left: the same band
+    EXPECT_EQ(opsOf(gate, 2), (std::vector<game::PaintOp>{FillOp{{480, 13, 507, 15}, grey}}));
+
+    game::Line upright{150, 150, 150, 300, true, black};
+    EXPECT_EQ(opsOf(upright, 1), (std::vector<game::PaintOp>{FillOp{{10, 10, 11, 20}, black}}));
+
+    game::Line slant{0, 0, 150, 300, true, red};
+    EXPECT_EQ(opsOf(slant, 2), (std::vector<game::PaintOp>{game::SegmentOp{0, 0, 20, 40, 2, red}}));
+
+    gate.Visible = false;
+    EXPECT_TRUE(opsOf(gate, 1).empty());
+    EXPECT_TRUE(game::paintedRect(gate, 1).empty());
+}
+
+TEST(Painting, aLabelIsOpaqueAndTakesTheWindowsFontAndColoursWhereItGivesNone)
+{
+    game::Label plain;
+    PLACE(plain, 300, 150, 150, 1500);
+    plain.Caption = "Score Niveau";
+    const std::vector<game::PaintOp> ops = opsOf(plain, 1);
+    ASSERT_EQ(ops.size(), 2u);
+    EXPECT_EQ(std::get<FillOp>(ops[0]), (FillOp{{10, 10, 110, 30}, std::nullopt}));
+    const auto& text = std::get<game::TextOp>(ops[1]);
+    EXPECT_EQ(text.rect, (PixelRect{10, 10, 110, 30}));
+    EXPECT_EQ(*text.text, "Score Niveau");
+    EXPECT_EQ(text.font.families, game::defaultWindowFont().families);
+    EXPECT_EQ(text.font.pointSize, game::defaultWindowFont().pointSize);
+    EXPECT_FALSE(text.colour);
+    EXPECT_FALSE(text.centred);
+
+    game::Label styled = plain;
+    styled.back = grey;
+    styled.fore = red;
+    styled.font = {{"DejaVu Sans Mono"}, 0, true};
+    styled.align = game::Label::Align::Center;
+    const std::vector<game::PaintOp> own = opsOf(styled, 1);
+    EXPECT_EQ(std::get<FillOp>(own[0]).colour, grey);
+    const auto& ownText = std::get<game::TextOp>(own[1]);
+    EXPECT_EQ(ownText.font.families, std::vector<std::string>{"DejaVu Sans Mono"});
+    EXPECT_EQ(ownText.font.pointSize, game::defaultWindowFont().pointSize);
+    EXPECT_TRUE(ownText.font.monospace);
+    EXPECT_EQ(ownText.colour, red);
+    EXPECT_TRUE(ownText.centred);
+}
+
+// What the host tells, turned into the places to paint again.
+struct Recorded final : game::Screen {
+    std::vector<game::ObjectChange> changes;
+    void open() override {}
+    void caption(const std::string&) override {}
+    void spokenName(const std::string&) override {}
+    void frame(const game::Rect&) override {}
+    void period(int) override {}
+    void objects(const std::vector<game::ObjectChange>& told) override { changes = told; }
+    void gameEnded() override {}
+};
+
+struct PlayedGame {
+    ScriptedToolkit toolkit;
+    Recorded screen;
+    game::Host host{toolkit, screen};
+    game::Form1& form = host.form();
+
+    PlayedGame()
+    {
+        toolkit.queueCell(34, 29);   // the bonus in the middle of the field, far from the head
+        host.vallider("100");
+    }
+};
+
+TEST(Repainting, aStepPaintsOnePlaceThatHoldsTheHeadWhereItWasAndIsNow)
+{
+    PlayedGame g;
+    const PixelRect was = game::paintedRect(g.form.tovrin, 1);
+    g.host.tick();
+    const PixelRect now = game::paintedRect(g.form.tovrin, 1);
+    ASSERT_NE(was, now);
+    EXPECT_EQ(game::repaintPlaces(g.screen.changes, 1), std::vector<PixelRect>{game::united(was, now)});
+}
+
+TEST(Repainting, whatAppearsWentOrJumpedIsPaintedWhereItWasAndWhereItIs)
+{
+    PlayedGame g;
+    g.host.tick();
+    const PixelRect bonusWas = game::paintedRect(g.form.bonus, 2);
+    g.form.bonus.Left += 3000;   // far: two places
+    g.form.Line1.Visible = true;
+    g.host.showChanges();
+    const std::vector<PixelRect> places = game::repaintPlaces(g.screen.changes, 2);
+    const std::vector<PixelRect> expected{bonusWas, game::paintedRect(g.form.bonus, 2), game::paintedRect(g.form.Line1, 2)};
+    EXPECT_EQ(places, expected);
+
+    g.form.Line1.Visible = false;
+    g.host.showChanges();
+    g.form.Line1.Visible = true;   // it went: painted where it was, which is where it is drawn again
+    EXPECT_EQ(game::repaintPlaces(g.screen.changes, 2), std::vector<PixelRect>{expected[2]});
+}
+
+TEST(Repainting, aPlaceIsClearedThenGetsEveryObjectReachingIntoItLowestFirst)
+{
+    PlayedGame g;
+    const PixelRect aroundTheHead = game::paintedRect(g.form.tovrin, 1);
+    const std::vector<game::PaintOp> ops = game::paintList(g.form, 1, {aroundTheHead});
+    ASSERT_FALSE(ops.empty());
+    EXPECT_EQ(std::get<FillOp>(ops.front()), (FillOp{aroundTheHead, std::nullopt}));
+    // The segments parked under the head are hidden; the field lies under the head, its edge far away.
+    ASSERT_TRUE(std::holds_alternative<game::EllipseOp>(ops.back()));
+    EXPECT_EQ(std::count_if(ops.begin(), ops.end(), [](const auto& op) { return std::holds_alternative<game::TextOp>(op); }), 0);
+
+    // The whole window: every shown object, the four score labels and the bonus's glyph included.
+    const std::vector<game::PaintOp> whole = game::paintList(g.form, 1, {PixelRect{0, 0, 600, 453}});
+    EXPECT_EQ(std::count_if(whole.begin(), whole.end(), [](const auto& op) { return std::holds_alternative<game::TextOp>(op); }), 5);
+    EXPECT_TRUE(game::paintList(g.form, 1, {}).empty());
+}
+
+} // namespace

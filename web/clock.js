@@ -1,0 +1,23 @@
+// The game clock of the page: one tick per period; the period 0 means no
+// interval at all, so nothing runs between ticks or while the clock is stopped.
+// eslint-disable-next-line no-unused-vars
+function createClock(tick) {
+  let interval = 0;
+  let period = 0;
+  const clock = {
+    /** Ticks every `ms` milliseconds from now on; 0 (or less) stops the clock. */
+    setPeriod(ms) {
+      if (interval) clearInterval(interval);
+      interval = 0;
+      period = ms;
+      if (ms > 0) interval = setInterval(tick, ms);
+    },
+    /** The period starts again from now: a tick that fell due meanwhile is dropped, not run late. */
+    restart() {
+      if (interval) clock.setPeriod(period);
+    },
+    stop() { clock.setPeriod(0); },
+    running: () => interval !== 0,
+  };
+  return clock;
+}

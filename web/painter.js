@@ -1,0 +1,134 @@
+// The game window's painter: makes on a 2D canvas, in device pixels, the
+// drawing calls that the game hands over (what to paint and where is the
+// game's), clipped to the places being painted.
+// eslint-disable-next-line no-unused-vars
+function createPainter(canvas, windowColour, windowText) {
+  // The numbers of one call, as the module writes them: a kind, then its values.
+  const stride = 10;
+  const kind = { fill: 0, ellipse: 1, segment: 2, text: 3 };
+  const fonts = [];                // CSS fonts, by the game's number for them
+  let ctx = null;
+  let ratio = 1;
+  let paints = 0;                  // pictures that changed the canvas (test hook)
+
+  const css = (rgb) => `rgb(${(rgb >> 16) & 255}, ${(rgb >> 8) & 255}, ${rgb & 255})`;
+
+  function lineHeight(metrics, size) {
+    const h = metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent;
+    return Number.isFinite(h) && h > 0 ? h : size * 1.2;
+  }
+
+  // Word-wrapped at blanks, as the desktop's labels.
+  function wrappedLines(text, width) {
+    const lines = [];
+    for (const paragraph of text.split('\n')) {
+      let line = '';
+      for (const word of paragraph.split(/(?<= )/)) {
+        if (line && ctx.measureText(line + word).width > width) {
+          lines.push(line);
+          line = word;
+        } else {
+          line += word;
+        }
+      }
+      lines.push(line);
+    }
+    return lines;
+  }
+
+  // A label's text in its box (device pixels), clipped to it; laid out in CSS pixels.
+  function text(x0, y0, x1, y1, colour, words, font, centred) {
+    ctx.save();
+    ctx.beginPath();
+    ctx.rect(x0, y0, x1 - x0, y1 - y0);
+    ctx.clip();
+    ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
+    ctx.font = font;
+    ctx.fillStyle = colour >= 0 ? css(colour) : windowText;
+    const l = x0 / ratio, t = y0 / ratio, w = (x1 - x0) / ratio, h = (y1 - y0) / ratio;
+    const size = parseFloat(font) * 4 / 3;
+    if (centred) {
+      const m = ctx.measureText(words);
+      ctx.textAlign = 'center';
+      ctx.fillText(words, l + w / 2, t + (h - lineHeight(m, size)) / 2 + (m.fontBoundingBoxAscent || size));
+    } else {
+      let y = t;
+      for (const line of wrappedLines(words, w)) {
+        const m = ctx.measureText(line);
+        ctx.fillText(line, l, y + (m.fontBoundingBoxAscent || size));
+        y += lineHeight(m, size);
+      }
+    }
+    ctx.restore();
+  }
+
+  function call(op, at, decode) {
+    const x0 = op[at + 1], y0 = op[at + 2], x1 = op[at + 3], y1 = op[at + 4];
+    const colour = op[at + 5], extra = op[at + 6], third = op[at + 7];
+    switch (op[at]) {
+      case kind.fill:
+        ctx.fillStyle = colour >= 0 ? css(colour) : windowColour;
+        ctx.fillRect(x0, y0, x1 - x0, y1 - y0);
+        break;
+      case kind.ellipse:     // extra: the fill, -1 for none; third: the pen
+        ctx.beginPath();
+        ctx.ellipse((x0 + x1) / 2, (y0 + y1) / 2, Math.max(0, (x1 - x0) / 2), Math.max(0, (y1 - y0) / 2),
+                    0, 0, 2 * Math.PI);
+        if (extra >= 0) {
+          ctx.fillStyle = css(extra);
+          ctx.fill();
+        }
+        ctx.lineWidth = third;
+        ctx.strokeStyle = css(colour);
+        ctx.stroke();
+        break;
+      case kind.segment:
+        ctx.beginPath();
+        ctx.moveTo(x0, y0);
+        ctx.lineTo(x1, y1);
+        ctx.lineWidth = third;
+        ctx.strokeStyle = css(colour);
+        ctx.stroke();
+        break;
+      case kind.text:        // extra: where the text lies; then the font's number and centred
+        text(x0, y0, x1, y1, colour, decode(extra), fonts[op[at + 8]], op[at + 9] === 1);
+        break;
+      default:
+        break;
+    }
+  }
+
+  return {
+    /**
+     * The canvas takes the size of its window at the screen's pixel ratio now.
+     * Returns [width, height, ratio]: its size in device pixels and the ratio.
+     */
+    fit() {
+      const client = canvas.parentElement;
+      ratio = window.devicePixelRatio || 1;
+      const w = client.clientWidth, h = client.clientHeight;
+      canvas.style.width = `${w}px`;
+      canvas.style.height = `${h}px`;
+      canvas.width = Math.round(w * ratio);
+      canvas.height = Math.round(h * ratio);
+      ctx = canvas.getContext('2d', { alpha: false });
+      return [canvas.width, canvas.height, ratio];
+    },
+    font(id, cssFont) { fonts[id] = cssFont; },
+    /** Paints the calls (`ops`) through a clip to `places` ([left, top, right, bottom] in fours). */
+    paint(places, ops, decode) {
+      ctx.save();
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.beginPath();
+      for (let i = 0; i < places.length; i += 4) {
+        ctx.rect(places[i], places[i + 1], places[i + 2] - places[i], places[i + 3] - places[i + 1]);
+      }
+      ctx.clip();
+      for (let at = 0; at < ops.length; at += stride) call(ops, at, decode);
+      ctx.restore();
+      paints += 1;
+    },
+    paints: () => paints,
+    context: () => ctx,
+  };
+}

@@ -1,0 +1,60 @@
+// What the browser tests read of the page and wait for, when its address asks
+// for them (?test): window.bramloTest. Never installed otherwise.
+// eslint-disable-next-line no-unused-vars
+function bramloTestHooks({ params, loading, clock, painter, game, repaint }) {
+  const keysSent = [];             // every unit handed to the game,
+  const keyTicks = [];             // and the number of ticks run when it was
+  const tickWatchers = new Set();  // called after each tick
+
+  window.bramloTest = {
+    state: (i) => (game() ? game()._bramlo_test_state(i) : -1),
+    clockRunning: clock.running,
+    paints: painter.paints,
+    // Pixels that differ between the canvas as it is and a whole paint of the
+    // same objects; antialiased edges drawn through a clip may differ by a
+    // level or two of a channel, which no eye sees and is not counted.
+    matchesFullPaint: () => {
+      const ctx = painter.context();
+      const w = ctx.canvas.width, h = ctx.canvas.height;
+      const now = ctx.getImageData(0, 0, w, h).data;
+      repaint();
+      const whole = ctx.getImageData(0, 0, w, h).data;
+      let differ = 0;
+      for (let i = 0; i < now.length; i += 4) {
+        if (Math.max(Math.abs(now[i] - whole[i]), Math.abs(now[i + 1] - whole[i + 1]),
+                     Math.abs(now[i + 2] - whole[i + 2])) > 2) ++differ;
+      }
+      return differ;
+    },
+    keysSent,
+    keyTicks,
+    loaded: () => loading.then(() => true),
+    // Calls fn after every tick, at once, before any other tick can run; until it returns true.
+    everyTick: (fn) => {
+      const watcher = () => { if (fn()) tickWatchers.delete(watcher); };
+      tickWatchers.add(watcher);
+    },
+    // Resolves as soon as the game has run `count` ticks, before the next one.
+    ticks: (count) => new Promise((resolve) => {
+      if (game() && game()._bramlo_test_state(0) >= count) resolve();
+      else window.bramloTest.everyTick(() => game()._bramlo_test_state(0) >= count && (resolve(), true));
+    }),
+  };
+
+  return {
+    /** The module has loaded: the chance that the address asks for. */
+    loaded(module) {
+      if (params.has('seed')) module._bramlo_test_seed(Number(params.get('seed')));
+      for (const r of (params.get('draws') || '').split(',').filter(Boolean)) module._bramlo_test_draw(Number(r));
+    },
+    ticked() {
+      for (const watcher of tickWatchers) watcher();
+    },
+    keyHanded(units, ticks) {
+      for (let i = 0; i < units; ++i) {
+        keysSent.push(game()._bramlo_test_state(13 + i));
+        keyTicks.push(ticks);
+      }
+    },
+  };
+}
