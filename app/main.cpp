@@ -26,7 +26,7 @@ int main(int argc, char* argv[])
             bool number = false;
             const double r = draw.toDouble(&number);
             if (number && r >= 0 && r < 1)
-                session.toolkit.queueDraw(r);
+                session.toolkit.chance().queue(r);
         }
     });
     launch.speed->show();

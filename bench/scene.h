@@ -2,6 +2,7 @@
 // The scene every benchmark plays: a game on a fixed seed whose head runs round
 // a loop clear of every bar, steered by the same key presses a player types.
 
+#include "game/chance.h"
 #include "game/host.h"
 #include "game/toolkit.h"
 

@@ -3,7 +3,6 @@
 // services (dialogs, the end of the program, chance). No Qt here, so the game
 // and its tests build without a display.
 
-#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -91,20 +90,6 @@ public:
     virtual double Rnd() = 0;                                     ///< uniform in [0, 1)
     virtual void Randomize() = 0;                                 ///< seed the random source from the clock
 };
-
-/// A uniform number in [0, 1) from 64 random bits: their top 53, as many as a double holds, so never 1.
-constexpr double unitInterval(std::uint64_t bits)
-{
-    return static_cast<double>(bits >> 11) * 0x1.0p-53;
-}
-
-/// A seed for a desktop's Randomize(): two clocks mixed, so that two games
-/// started in the same second still differ. The game itself never reads a clock.
-inline std::uint64_t seedFromClock()
-{
-    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
-           static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-}
 
 /// Gives O a new height, left, top and width, in this order of arguments.
 inline void PLACE(Rect& O, int H, int L, int T, int W)

@@ -1,5 +1,6 @@
 // The ten layouts, the glyphs and the placing of the bonus clear of the bars.
 
+#include "game/chance.h"
 #include "game/levels.h"
 #include "game_fixture.h"
 

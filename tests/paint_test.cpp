@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 using namespace testing_support;
@@ -62,7 +63,8 @@ TEST_P(Rectangles, fillThenDefaultOutlineInsideTheBox)
 
 INSTANTIATE_TEST_SUITE_P(AtEachRatio, Rectangles,
                          ::testing::Values(RectangleCase{1, {20, 10, 30, 30}, 1}, RectangleCase{1.5, {30, 15, 45, 45}, 2},
-                                           RectangleCase{2, {40, 20, 60, 60}, 2}));
+                                           RectangleCase{2, {40, 20, 60, 60}, 2}),
+                         [](const auto& info) { return "ratio" + std::to_string(int(info.param.ratio * 10)); });
 
 TEST(Painting, aNarrowShapeIsOutlinedWithinItsBoxAndAnEmptyOneNotAtAll)
 {

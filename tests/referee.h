@@ -4,6 +4,7 @@
 // predicts every tick and key, and compares the game window with it after each.
 // It shares the field's constants with the game, never its code.
 
+#include "game/chance.h"
 #include "game/field.h"
 #include "game/form1.h"
 #include "game/levels.h"

@@ -103,19 +103,4 @@ void QtToolkit::End()
     throw game::GameEnded{};
 }
 
-double QtToolkit::Rnd()
-{
-    if (!draws_.empty()) {
-        const double r = draws_.front();
-        draws_.pop_front();
-        return r;
-    }
-    return game::unitInterval(random_());
-}
-
-void QtToolkit::Randomize()
-{
-    random_.seed(game::seedFromClock());
-}
-
 } // namespace ui

@@ -3,6 +3,7 @@
 // and the keyboard, forwards them to the host, and draws what the host tells
 // this file changed.
 
+#include "game/chance.h"
 #include "game/host.h"
 #include "game/paint.h"
 #include "web/css.h"
@@ -16,7 +17,6 @@
 #include <deque>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <variant>
 #include <vector>
@@ -72,36 +72,10 @@ public:
     std::string InputBox(const std::string& prompt) override { return taken(jsPrompt(prompt.c_str())); }
     [[noreturn]] void End() override { throw game::GameEnded{}; }
 
-    double Rnd() override
-    {
-        if (!draws_.empty()) {
-            const double r = draws_.front();
-            draws_.pop_front();
-            return r;
-        }
-        return game::unitInterval(random_());
-    }
+    double Rnd() override { return chance.next(); }
+    void Randomize() override { chance.randomize(); }
 
-    void Randomize() override
-    {
-        if (fixedSeed_)
-            return;
-        random_.seed(game::seedFromClock());
-    }
-
-    /// Test hook: the same seed replays the same bonuses (Randomize then keeps it).
-    void seed(std::uint64_t value)
-    {
-        random_.seed(value);
-        fixedSeed_ = true;
-    }
-    /// Test hook: the next values of Rnd(), before the generator's.
-    void queueDraw(double r) { draws_.push_back(r); }
-
-private:
-    std::mt19937_64 random_{};
-    bool fixedSeed_ = false;
-    std::deque<double> draws_;
+    game::Chance chance;   ///< its test hooks fix the seed or queue draws
 };
 
 constexpr double noColour = -1;
@@ -232,9 +206,9 @@ EMSCRIPTEN_KEEPALIVE void bramlo_vallider()
         return;
     theGame = std::make_unique<web::WebGame>();
     if (web::pendingSeed)
-        theGame->toolkit.seed(*web::pendingSeed);
+        theGame->toolkit.chance.fixSeed(*web::pendingSeed);
     for (const double r : web::pendingDraws)
-        theGame->toolkit.queueDraw(r);
+        theGame->toolkit.chance.queue(r);
     theGame->host.vallider(web::taken(jsSpeedText()));
 }
 
@@ -299,10 +273,6 @@ EMSCRIPTEN_KEEPALIVE void bramlo_test_seed(double seed)
 /// The next value the random source gives, before the seeded ones; kept within [0, 1).
 EMSCRIPTEN_KEEPALIVE void bramlo_test_draw(double r)
 {
-    if (!(r >= 0.0))
-        r = 0.0;
-    if (r >= 1.0)
-        r = 0x1.fffffffffffffp-1;
     web::pendingDraws.push_back(r);
 }
 

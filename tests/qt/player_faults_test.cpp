@@ -105,7 +105,7 @@ private slots:
         game::Form1& form = game.form;
         ui::GameView& view = game.view;
         // The same bonuses every run, so the autopilot's way through the levels is the same.
-        game.toolkit.seed(20261214);
+        game.toolkit.chance().fixSeed(20261214);
         form.PLACEBONUS();
         game.startClock(1);
         // The level changes' boxes, then the last three, each dismissed another way.
