@@ -35,6 +35,8 @@ public:
     void frame(const Rect&) override {}
     void period(int) override {}
     void objects(const std::vector<ObjectChange>&) override {}
+    void announce(const std::string&) override {}
+    void description(const std::string&) override {}
     void gameEnded() override {}
 };
 
@@ -53,6 +55,7 @@ void Host::setScreen(Screen& screen)
     spokenName_.reset();
     frame_.reset();
     period_.reset();
+    description_.reset();
     shown_.clear();
 }
 
@@ -69,6 +72,9 @@ void Host::vallider(std::string_view speedText)
     run([this] { form_.Form_Load(); });
     form_.Timer1.Interval = period;
     showChanges();
+    // The window's name says the level and the scores as it opens; from now on
+    // each change of them is said once.
+    announcing_ = !ended_ && !closed_;
 }
 
 void Host::tick()
@@ -171,6 +177,17 @@ void Host::showChanges()
     });
     if (!changes.empty())
         screen_->objects(changes);
+
+    if (std::string where = whereTheBonusLies(form_); description_ != where) {
+        description_ = where;
+        screen_->description(*description_);
+    }
+    const Progress now = progressOf(form_);
+    if (announcing_) {
+        if (const std::optional<std::string> said = announcement(heard_, now))
+            screen_->announce(*said);
+    }
+    heard_ = now;
 }
 
 } // namespace game

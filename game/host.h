@@ -7,6 +7,7 @@
 
 #include "game/form1.h"
 #include "game/keys.h"
+#include "game/speech.h"
 #include "game/toolkit.h"
 
 #include <array>
@@ -55,6 +56,12 @@ public:
     virtual void period(int milliseconds) = 0;
     /// The objects that appeared, moved, changed or went, lowest of the stack first; never empty.
     virtual void objects(const std::vector<ObjectChange>& changes) = 0;
+    /// A short text for a screen reader to say once, politely, after what it is saying:
+    /// what changed in the scores, the level and the gate (game/speech.h).
+    virtual void announce(const std::string& text) = 0;
+    /// The window's description for a screen reader, read when the player asks
+    /// (where-am-I), never announced by itself: where the bonus lies, the heading.
+    virtual void description(const std::string& text) = 0;
     /// The game is over, after its last box: stop the clock and take the window away.
     virtual void gameEnded() = 0;
 };
@@ -113,6 +120,7 @@ private:
     Form1 form_;
     Screen* screen_;
     bool opened_ = false;   ///< "Vallider" has brought the game window into being
+    bool announcing_ = false;   ///< the game has loaded: its progress is said as it changes
     bool busy_ = false;     ///< a handler is running, its boxes included
     bool ended_ = false;
     bool closed_ = false;
@@ -120,6 +128,8 @@ private:
     std::optional<std::string> caption_, spokenName_;
     std::optional<Rect> frame_;
     std::optional<int> period_;
+    std::optional<std::string> description_;
+    Progress heard_;   ///< the progress as last said, or as the window showed it when it opened
     std::vector<Shown> shown_;   ///< empty until the screen was first told
 };
 

@@ -25,7 +25,10 @@ std::string accessibleNameOf(const DialogObject& object)
 
 std::string speedTextHelp()
 {
-    return std::string(speedDialogObject("Label2").text) + std::string(speedDialogObject("Label3").text);
+    std::string help;
+    for (const std::string_view name : speedTextDescribedBy)
+        help += speedDialogObject(name).text;
+    return help;
 }
 
 } // namespace game

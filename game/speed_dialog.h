@@ -59,7 +59,11 @@ const DialogObject& speedDialogObject(std::string_view name);
 /// What a screen reader calls the object: its accessible name, or else its text without the blanks at its ends.
 std::string accessibleNameOf(const DialogObject& object);
 
-/// What a screen reader says of the text box besides its name: the help above it (Label2 and Label3).
+/// The labels that describe the text box to a screen reader: the range of the
+/// period and the keys, read when the box takes the focus.
+inline constexpr std::array<std::string_view, 3> speedTextDescribedBy{"Label2", "Label3", "Label5"};
+
+/// What a screen reader says of the text box besides its name: the texts of those labels, in order.
 std::string speedTextHelp();
 
 } // namespace game

@@ -2,6 +2,7 @@
 // nothing after the end, and the period read from the speed text.
 
 #include "game/host.h"
+#include "game/speech.h"
 #include "game/speed_dialog.h"
 #include "scripted_toolkit.h"
 
@@ -33,6 +34,7 @@ std::string nameOf(game::ObjectChange::Kind kind)
 class RecordingScreen final : public game::Screen {
 public:
     std::vector<std::string> calls;
+    std::vector<std::string> descriptions;   ///< kept apart: they change at almost every step
 
     void open() override { calls.push_back("open"); }
     void caption(const std::string& text) override { calls.push_back("caption " + text); }
@@ -50,6 +52,8 @@ public:
             line += " " + nameOf(change.kind) + ":" + std::to_string(change.index);
         calls.push_back(line);
     }
+    void announce(const std::string& text) override { calls.push_back("say " + text); }
+    void description(const std::string& text) override { descriptions.push_back(text); }
     void gameEnded() override { calls.push_back("ended"); }
 
     /// The calls since the last take.
@@ -184,7 +188,107 @@ TEST(Host, EatingTellsTheScoresTheNewSegmentsAndTheNewBonus)
         expected += " appeared:" + std::to_string(firstSegmentIndex + i);
     expected += " changed:" + std::to_string(totalScoreIndex);
     EXPECT_EQ(game.screen.take(),
-              (std::vector<std::string>{"name bramlo niveau 1, Score Niveau 10, Score Total 10", expected}));
+              (std::vector<std::string>{"name bramlo niveau 1, Score Niveau 10, Score Total 10", expected,
+                                        "say Score Niveau 10, Score Total 10"}));
+}
+
+TEST(Host, ProgressIsSaidOnceAsItChangesAndNeverOnAPlainStep)
+{
+    ScriptedToolkit toolkit;
+    toolkit.queueCell(10, 28);   // the bonus two steps right of the head
+    RecordingScreen screen;
+    game::Host host(toolkit, screen);
+    host.vallider("0");
+    for (const std::string& call : screen.take())
+        EXPECT_NE(call.rfind("say ", 0), 0u) << "the window's name says the start: " << call;
+
+    const auto said = [&screen] {
+        std::vector<std::string> lines;
+        for (const std::string& call : screen.take())
+            if (call.rfind("say ", 0) == 0)
+                lines.push_back(call);
+        return lines;
+    };
+    host.tick();
+    EXPECT_TRUE(said().empty()) << "a step changes no text";
+    toolkit.queueCell(60, 50);
+    host.tick();
+    EXPECT_EQ(said(), std::vector<std::string>{"say Score Niveau 10, Score Total 10"});
+    ASSERT_FALSE(screen.descriptions.empty());
+    EXPECT_EQ(screen.descriptions.back(), game::whereTheBonusLies(host.form())) << "the new bonus";
+    host.showChanges();
+    host.type(u"8");
+    EXPECT_TRUE(said().empty()) << "said twice";
+
+    // The last bonus of the trail opens the gate: one announcement for both.
+    host.form().SCORE = 90;
+    host.form().bonus.Left = host.form().tovrin.Left;
+    host.form().bonus.Top = host.form().tovrin.Top - 100;
+    host.tick();
+    EXPECT_EQ(said(), std::vector<std::string>{"say Score Niveau 100, Score Total 20. La porte est ouverte"});
+}
+
+TEST(Speech, WhatChangedIsSaidInTheOrderAPlayerReadsIt)
+{
+    const game::Progress start{"Score Niveau 90", "Score Total 90", 1, false};
+    const struct Case {
+        const char* what;
+        game::Progress now;
+        const char* said;   ///< nullptr: nothing
+    } cases[] = {
+        {"nothing", start, nullptr},
+        {"a bonus", {"Score Niveau 100", "Score Total 100", 1, false}, "Score Niveau 100, Score Total 100"},
+        {"the total alone", {"Score Niveau 90", "Score Total 95", 1, false}, "Score Niveau 90, Score Total 95"},
+        {"the last bonus", {"Score Niveau 100", "Score Total 100", 1, true},
+         "Score Niveau 100, Score Total 100. La porte est ouverte"},
+        {"the gate alone", {"Score Niveau 90", "Score Total 90", 1, true}, "La porte est ouverte"},
+        {"the next level", {"Score Niveau 0", "Score Total 90", 2, false}, "Niveau 2. Score Niveau 0, Score Total 90"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<std::string> said = game::announcement(start, c.now);
+        if (c.said)
+            EXPECT_EQ(said, std::string(c.said));
+        else
+            EXPECT_FALSE(said);
+    }
+    game::Progress open = start;
+    open.gateOpen = true;
+    EXPECT_FALSE(game::announcement(open, start)) << "the gate closing alone is not said";
+}
+
+TEST(Speech, WhereTheBonusLiesInStepsOfTheHeadAndTheHeading)
+{
+    ScriptedToolkit toolkit;
+    game::Form1 form(toolkit);
+    form.VIT = 100;
+    const struct Case {
+        int dx, dy;   ///< the bonus from the head, in twips
+        std::int16_t heading;
+        const char* said;
+    } cases[] = {
+        {300, -500, game::headingRight, "bonus : 3 cases à droite, 5 cases plus haut. La tête va vers la droite."},
+        {-100, 100, game::headingUp, "bonus : 1 case à gauche, 1 case plus bas. La tête va vers le haut."},
+        {0, -2000, game::headingLeft, "bonus : même colonne, 20 cases plus haut. La tête va vers la gauche."},
+        {4200, 0, game::headingDown, "bonus : 42 cases à droite, même ligne. La tête va vers le bas."},
+        {0, 0, game::headingDown, "bonus : sous la tête. La tête va vers le bas."},
+        {250, -149, game::headingRight, "bonus : 3 cases à droite, 1 case plus haut. La tête va vers la droite."},
+        {100, 0, 0, "bonus : 1 case à droite, même ligne. La tête est immobile."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said);
+        form.tovrin.Left = 3000;
+        form.tovrin.Top = 3000;
+        form.bonus.Left = 3000 + c.dx;
+        form.bonus.Top = 3000 + c.dy;
+        form.DIRECTION = c.heading;
+        EXPECT_EQ(game::whereTheBonusLies(form), c.said);
+    }
+    form.DIRECTION = game::headingUp;
+    form.bonus.Left = game::bonusOutOfReach;
+    EXPECT_EQ(game::whereTheBonusLies(form), "Plus de bonus. La tête va vers le haut.");
+    form.Line1.Visible = true;
+    EXPECT_EQ(game::whereTheBonusLies(form), "Plus de bonus : la porte est ouverte. La tête va vers le haut.");
 }
 
 TEST(Host, NothingRunsOrIsToldAfterTheEnd)
@@ -257,7 +361,8 @@ TEST(SpeedDialog, EachObjectIsFoundByItsNameAndNoOtherName)
         EXPECT_EQ(&game::speedDialogObject(object.name), &object) << object.name;
     EXPECT_THROW(game::speedDialogObject("Text2"), std::out_of_range);
     EXPECT_THROW(game::speedDialogObject(""), std::out_of_range);
-    EXPECT_EQ(game::speedTextHelp(), "Choisissez la vitesse de 1 à 1000 (1 trés trés rapide, 1000 trés trés lent)");
+    EXPECT_EQ(game::speedTextHelp(), "Choisissez la vitesse de 1 à 1000 (1 trés trés rapide, 1000 trés trés lent)"
+                                     " Les touches: 8=haut 6=droite 4=gauche 2 et 5 égale bas.");
 }
 
 TEST(Host, ANewScreenIsToldEverything)
@@ -301,8 +406,9 @@ TEST(Host, ALabelsNewTextIsToldWhateverItIs)
         game.form.lblscore.Caption = text;
         game.host.showChanges();
         const std::vector<std::string> calls = game.screen.take();
-        ASSERT_EQ(calls.size(), 2u) << '"' << text << '"';
+        ASSERT_EQ(calls.size(), 3u) << '"' << text << '"';
         EXPECT_EQ(calls[0], "name bramlo niveau 1, Score Niveau " + std::string(text) + ", Score Total 0");
         EXPECT_EQ(calls[1], "objects changed:" + std::to_string(levelScoreIndex));
+        EXPECT_EQ(calls[2], "say Score Niveau " + std::string(text) + ", Score Total 0");
     }
 }

@@ -153,6 +153,8 @@ struct Recorded final : game::Screen {
     void frame(const game::Rect&) override {}
     void period(int) override {}
     void objects(const std::vector<game::ObjectChange>& told) override { changes = told; }
+    void announce(const std::string&) override {}
+    void description(const std::string&) override {}
     void gameEnded() override {}
 };
 

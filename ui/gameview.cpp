@@ -88,6 +88,17 @@ void GameView::objects(const std::vector<game::ObjectChange>& changes)
     update(lastRepaint_);
 }
 
+void GameView::announce(const std::string& text)
+{
+    Q_UNUSED(text);
+}
+
+// Read by a screen reader's where-am-I: where the bonus lies, the heading.
+void GameView::description(const std::string& text)
+{
+    setAccessibleDescription(QString::fromStdString(text));
+}
+
 void GameView::gameEnded()
 {
     timer_.stop();

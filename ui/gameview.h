@@ -48,6 +48,8 @@ private:
     void frame(const game::Rect& outer) override;
     void period(int milliseconds) override;
     void objects(const std::vector<game::ObjectChange>& changes) override;
+    void announce(const std::string& text) override;
+    void description(const std::string& text) override;
     void gameEnded() override;
 
     game::Host& host_;

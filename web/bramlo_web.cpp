@@ -52,6 +52,8 @@ EM_JS(void, jsPaint, (const double* places, int placeCount, const double* ops, i
 });
 EM_JS(void, jsFont, (int id, const char* css), { Module.page.font(id, UTF8ToString(css)); });
 EM_JS(void, jsEnded, (), { Module.page.ended(); });
+EM_JS(void, jsAnnounce, (const char* text), { Module.page.announce(UTF8ToString(text)); });
+EM_JS(void, jsDescription, (const char* text), { Module.page.description(UTF8ToString(text)); });
 // clang-format on
 
 namespace web {
@@ -103,6 +105,8 @@ public:
     void frame(const game::Rect& r) override { jsFrame(r.Left, r.Top, r.Width, r.Height); }
     void period(int milliseconds) override { jsPeriod(milliseconds); }
     void gameEnded() override { jsEnded(); }
+    void announce(const std::string& text) override { jsAnnounce(text.c_str()); }
+    void description(const std::string& text) override { jsDescription(text.c_str()); }
     void objects(const std::vector<game::ObjectChange>& changes) override
     {
         paint(game::repaintPlaces(changes, ratio_));

@@ -71,6 +71,10 @@
       document.title = caption;
     },
     spokenName(name) { $('screen').setAttribute('aria-label', name); },
+    // A polite live region: said once, after what the screen reader is saying.
+    announce(text) { $('said').textContent = text; },
+    // Read when the player asks where the focus is; never said by itself.
+    description(text) { $('where').textContent = text; },
     frame(left, top, width, height) {
       const form = $('Form1');
       form.style.left = `${px(left)}px`;

@@ -29,6 +29,15 @@ std::string escaped(std::string_view text)
     return out;
 }
 
+/// The text box's help for a screen reader: the labels that describe it, by id.
+std::string describedBy()
+{
+    std::string ids;
+    for (const std::string_view name : game::speedTextDescribedBy)
+        ids += (ids.empty() ? "" : " ") + std::string(name);
+    return " aria-describedby=\"" + ids + "\"";
+}
+
 std::string px(int twips) { return std::to_string(std::lround(twips / static_cast<double>(game::twipsPerPixel))) + "px"; }
 
 std::string placed(const game::Rect& r)
@@ -51,7 +60,8 @@ std::string element(const game::DialogObject& o)
                "</div>";
     case game::DialogObject::Kind::TextBox:
         return "<input id=\"" + id + "\" value=\"" + escaped(o.text) +
-               "\" autofocus autocomplete=\"off\" spellcheck=\"false\"" + named + " style=\"" + style + "\">";
+               "\" autofocus autocomplete=\"off\" spellcheck=\"false\"" + named + describedBy() + " style=\"" +
+               style + "\">";
     case game::DialogObject::Kind::Button:
         return "<button type=\"button\" id=\"" + id + "\"" + named + " style=\"" + style + "\">" + escaped(o.text) +
                "</button>";

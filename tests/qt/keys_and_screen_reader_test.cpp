@@ -106,7 +106,8 @@ private slots:
         QCOMPARE(accessibleText(&speed), QStringLiteral("Bramlo : choix de la vitesse"));
         QCOMPARE(accessibleText(speed.Text1), QStringLiteral("Vitesse"));
         QCOMPARE(accessibleText(speed.Text1, QAccessible::Description),
-                 QStringLiteral("Choisissez la vitesse de 1 à 1000 (1 trés trés rapide, 1000 trés trés lent)"));
+                 QStringLiteral("Choisissez la vitesse de 1 à 1000 (1 trés trés rapide, 1000 trés trés lent)"
+                                " Les touches: 8=haut 6=droite 4=gauche 2 et 5 égale bas."));
         QCOMPARE(accessibleText(speed.Text1, QAccessible::Value), QStringLiteral("100"));
         QCOMPARE(accessibleText(speed.Command1), QStringLiteral("Vallider"));
         QCOMPARE(accessibleText(speed.Label5),

@@ -105,6 +105,8 @@ class Page:
                 look.picture = document.getElementById('screen').toDataURL();
                 look.title = document.title;
                 look.caption = document.getElementById('caption').textContent;
+                look.said = document.getElementById('said').textContent;
+                look.where = document.getElementById('where').textContent;
                 look.fullPaintDiffers = bramloTest.matchesFullPaint();
                 bramloLooks[name] = look;
                 return true;
@@ -219,6 +221,9 @@ class SpeedDialogTest(WebTest):
                 "return document.getElementById(arguments[0]).textContent", element), text)
         self.assertEqual(self.driver.execute_script("return document.activeElement.id"), "Text1")
         self.assertEqual(self.driver.find_element(By.ID, "Text1").get_attribute("value"), "100")
+        # A screen reader reads the range and the keys as the box takes the focus.
+        self.assertEqual(self.driver.find_element(By.ID, "Text1").get_attribute("aria-describedby"),
+                         "Label2 Label3 Label5")
         self.assertEqual(self.driver.find_element(By.CSS_SELECTOR, "#Form2 .title span").text, "Form2")
         # The dialog's outer frame at 1800, 2040, 5430 × 4020 twips.
         box = self.driver.execute_script("""
@@ -256,6 +261,9 @@ class PlayTest(WebTest):
         self.assertEqual(self.driver.title, "bramlo niveau 1")
         self.assertEqual(self.driver.find_element(By.ID, "caption").text, "bramlo niveau 1")
         self.assertEqual(self.driver.find_elements(By.ID, "Form2"), [], "the speed dialog stays")
+        # The game window has the keys, as an application: a screen reader leaves them to the game.
+        self.assertEqual(self.driver.execute_script(
+            "const e = document.activeElement; return [e.id, e.getAttribute('role')]"), ["screen", "application"])
         # The game window's outer frame at 1500, 1500, 9000 × 6800 twips.
         box = self.driver.execute_script("""
             const f = document.getElementById('Form1').getBoundingClientRect();
@@ -347,6 +355,10 @@ class PlayTest(WebTest):
         state = snap["state"]
         self.assertEqual((state["total"], state["lit"], state["bonus_left"], state["bonus_top"]), (10, 4, 7000, 6000))
         self.assertHeadDrawnAt(snap, state["left"], state["top"])
+        # Said once to a screen reader, politely; where the next bonus lies, on asking.
+        self.assertEqual(snap["said"], "Score Niveau 10, Score Total 10")
+        self.assertEqual(snap["where"], "bonus : %d cases à droite, %d cases plus bas. La tête va vers la droite."
+                         % ((7000 - state["left"]) // 100, (6000 - state["top"]) // 100))
         # The four lit segments follow the head, Q1 nearest, in their colours.
         order = [snap["row"].index(colour, 0, snap["cx"]) for colour in SEGMENTS]
         self.assertEqual(order, sorted(order, reverse=True), "segments out of order: %s" % order)

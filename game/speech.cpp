@@ -1,0 +1,84 @@
+#include "game/speech.h"
+
+#include <cstdlib>
+
+namespace game {
+namespace {
+
+/// "1 case", "3 cases".
+std::string cells(int count)
+{
+    return std::to_string(count) + (count == 1 ? " case" : " cases");
+}
+
+std::string across(int steps)
+{
+    if (steps == 0)
+        return "même colonne";
+    return cells(std::abs(steps)) + (steps > 0 ? " à droite" : " à gauche");
+}
+
+std::string upOrDown(int steps)
+{
+    if (steps == 0)
+        return "même ligne";
+    return cells(std::abs(steps)) + (steps > 0 ? " plus bas" : " plus haut");
+}
+
+std::string heading(std::int16_t code)
+{
+    switch (code) {
+    case headingUp: return "La tête va vers le haut.";
+    case headingRight: return "La tête va vers la droite.";
+    case headingLeft: return "La tête va vers la gauche.";
+    case headingDown: return "La tête va vers le bas.";
+    default: return "La tête est immobile.";
+    }
+}
+
+/// Twips to whole steps of the head, to the nearest.
+int steps(int twips, int step)
+{
+    const int half = step / 2;
+    return twips >= 0 ? (twips + half) / step : -((-twips + half) / step);
+}
+
+} // namespace
+
+std::string whereTheBonusLies(const Form1& form)
+{
+    // A bonus is eaten when its box and the head's have the same top-left corner.
+    const int step = form.VIT > 0 ? form.VIT : 100;
+    std::string where;
+    if (!form.bonus.Visible || form.bonus.Left >= bonusOutOfReach)
+        where = form.Line1.Visible ? "Plus de bonus : la porte est ouverte." : "Plus de bonus.";
+    else {
+        const int dx = steps(form.bonus.Left - form.tovrin.Left, step);
+        const int dy = steps(form.bonus.Top - form.tovrin.Top, step);
+        where = dx == 0 && dy == 0 ? "bonus : sous la tête." : "bonus : " + across(dx) + ", " + upOrDown(dy) + ".";
+    }
+    return where + " " + heading(form.DIRECTION);
+}
+
+Progress progressOf(const Form1& form)
+{
+    return {form.Label1.Caption + " " + form.lblscore.Caption, form.Label2.Caption + " " + form.Lblscoretot.Caption,
+            form.NIVEAU, form.Line1.Visible};
+}
+
+std::optional<std::string> announcement(const Progress& before, const Progress& now)
+{
+    std::string said;
+    const auto add = [&said](const std::string& part) { said += (said.empty() ? "" : ". ") + part; };
+    if (now.level != before.level)
+        add("Niveau " + std::to_string(now.level));
+    if (now.levelScore != before.levelScore || now.totalScore != before.totalScore)
+        add(now.levelScore + ", " + now.totalScore);
+    if (now.gateOpen && !before.gateOpen)
+        add("La porte est ouverte");
+    if (said.empty())
+        return std::nullopt;
+    return said;
+}
+
+} // namespace game
