@@ -6,6 +6,7 @@
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>
+#include <QPaintEngine>
 #include <QPainter>
 
 
@@ -127,7 +128,9 @@ void GameView::paintEvent(QPaintEvent* event)
     // Qt clips the painter to the event's region; the paint list holds only the
     // objects that reach into it.
     QPainter painter(this);
-    const qreal ratio = devicePixelRatioF();
+    // The ratio of what is painted on: the window's backing store, or an image that renders the window.
+    const QPaintDevice* target = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    const qreal ratio = target ? target->devicePixelRatioF() : devicePixelRatioF();
     paint(painter, game::paintList(form(), ratio, toDevicePlaces(event->region(), ratio)), ratio, palette());
 }
 
