@@ -1,5 +1,6 @@
 #include "game/speech.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace game {
@@ -39,8 +40,7 @@ std::string heading(std::int16_t code)
 /// Twips to whole steps of the head, to the nearest.
 int steps(int twips, int step)
 {
-    const int half = step / 2;
-    return twips >= 0 ? (twips + half) / step : -((-twips + half) / step);
+    return static_cast<int>(std::lround(static_cast<double>(twips) / step));
 }
 
 } // namespace

@@ -365,6 +365,17 @@ TEST(SpeedDialog, EachObjectIsFoundByItsNameAndNoOtherName)
                                      " Les touches: 8=haut 6=droite 4=gauche 2 et 5 égale bas.");
 }
 
+TEST(Host, AKeyIsTheGamesWhenTheKeyTableGivesItCharacters)
+{
+    HostedGame game("50");
+    game::Key eight;
+    eight.text = u"8";
+    EXPECT_TRUE(game.host.key(eight));
+    eight.ctrl = true;
+    EXPECT_FALSE(game.host.key(eight)) << "a shortcut is left to the desktop";
+    EXPECT_FALSE(game.host.key(game::Key{})) << "a key that types nothing";
+}
+
 TEST(Host, ANewScreenIsToldEverything)
 {
     HostedGame game("50");
@@ -380,6 +391,7 @@ TEST(Host, ANewScreenIsToldEverything)
         EXPECT_NE(std::find(calls.begin(), calls.end(), told), calls.end()) << told;
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.back().rfind("objects appeared:0 appeared:1 appeared:2", 0), 0u) << calls.back();
+    EXPECT_EQ(second.descriptions, std::vector<std::string>{game::whereTheBonusLies(game.form)});
     EXPECT_TRUE(game.screen.calls.empty()) << "the first screen is told nothing more";
 }
 

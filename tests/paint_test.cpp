@@ -68,14 +68,14 @@ INSTANTIATE_TEST_SUITE_P(AtEachRatio, Rectangles,
 
 TEST(Painting, aNarrowShapeIsOutlinedWithinItsBoxAndAnEmptyOneNotAtAll)
 {
-    game::Shape thin = rectangle(150, 150, 15, 150);   // one pixel wide
+    game::Shape thin = rectangle(8, 150, 8, 150);   // one device pixel wide at ratio 2, under the outline's two
     thin.outline = grey;
-    for (const game::PaintOp& op : opsOf(thin, 2)) {
-        const PixelRect r = std::get<FillOp>(op).rect;
-        EXPECT_GE(r.left, 20);
-        EXPECT_LE(r.right, 22);
-        EXPECT_EQ(std::get<FillOp>(op).colour, grey);
-    }
+    EXPECT_EQ(opsOf(thin, 2), (std::vector<game::PaintOp>{
+                                  FillOp{{1, 20, 2, 22}, grey},
+                                  FillOp{{1, 38, 2, 40}, grey},
+                                  FillOp{{1, 20, 2, 40}, grey},
+                                  FillOp{{1, 20, 2, 40}, grey},
+                              }));
     EXPECT_TRUE(opsOf(rectangle(150, 150, 0, 150), 1).empty());
     EXPECT_TRUE(game::paintedRect(rectangle(150, 150, 0, 150), 1).empty());
 }
@@ -107,6 +107,13 @@ TEST(Painting, levelLinesAreBandsOfWholePixelsAndOthersSegments)
 
     game::Line slant{0, 0, 150, 300, true, red};
     EXPECT_EQ(opsOf(slant, 2), (std::vector<game::PaintOp>{game::SegmentOp{0, 0, 20, 40, 2, red}}));
+    game::Line back{150, 0, 0, 300, true, red};   // leaning the other way
+    EXPECT_EQ(opsOf(back, 2), (std::vector<game::PaintOp>{game::SegmentOp{20, 0, 0, 40, 2, red}}));
+
+    // Where a line may paint: its band, one logical pixel around it.
+    std::swap(gate.X1, gate.X2);
+    EXPECT_EQ(game::paintedRect(gate, 2), (PixelRect{478, 11, 511, 17}));
+    EXPECT_EQ(game::paintedRect(upright, 1), (PixelRect{9, 9, 12, 22}));
 
     gate.Visible = false;
     EXPECT_TRUE(opsOf(gate, 1).empty());
@@ -139,6 +146,10 @@ TEST(Painting, aLabelIsOpaqueAndTakesTheWindowsFontAndColoursWhereItGivesNone)
     const auto& ownText = std::get<game::TextOp>(own[1]);
     EXPECT_EQ(ownText.font.families, std::vector<std::string>{"DejaVu Sans Mono"});
     EXPECT_EQ(ownText.font.pointSize, game::defaultWindowFont().pointSize);
+    for (const double size : {9.75, 1.0}) {   // a size of its own is kept, however small
+        styled.font.pointSize = size;
+        EXPECT_EQ(std::get<game::TextOp>(opsOf(styled, 1)[1]).font.pointSize, size);
+    }
     EXPECT_TRUE(ownText.font.monospace);
     EXPECT_EQ(ownText.colour, red);
     EXPECT_TRUE(ownText.centred);
@@ -179,6 +190,14 @@ TEST(Repainting, aStepPaintsOnePlaceThatHoldsTheHeadWhereItWasAndIsNow)
     const PixelRect now = game::paintedRect(g.form.tovrin, 1);
     ASSERT_NE(was, now);
     EXPECT_EQ(game::repaintPlaces(g.screen.changes, 1), std::vector<PixelRect>{game::united(was, now)});
+}
+
+TEST(Repainting, unitingAnEmptyPlaceGivesTheOther)
+{
+    const PixelRect r{1, 2, 3, 4};
+    EXPECT_EQ(game::united({}, r), r);
+    EXPECT_EQ(game::united(r, {}), r);
+    EXPECT_EQ(game::united(r, {2, 0, 5, 3}), (PixelRect{1, 0, 5, 4}));
 }
 
 TEST(Repainting, whatAppearsWentOrJumpedIsPaintedWhereItWasAndWhereItIs)
