@@ -272,6 +272,7 @@ TEST(Speech, WhereTheBonusLiesInStepsOfTheHeadAndTheHeading)
         {0, -2000, game::headingLeft, "bonus : même colonne, 20 cases plus haut. La tête va vers la gauche."},
         {4200, 0, game::headingDown, "bonus : 42 cases à droite, même ligne. La tête va vers le bas."},
         {0, 0, game::headingDown, "bonus : sous la tête. La tête va vers le bas."},
+        {0, 500, game::headingUp, "bonus : même colonne, 5 cases plus bas. La tête va vers le haut."},
         {250, -149, game::headingRight, "bonus : 3 cases à droite, 1 case plus haut. La tête va vers la droite."},
         {100, 0, 0, "bonus : 1 case à droite, même ligne. La tête est immobile."},
     };
