@@ -74,7 +74,7 @@ void Host::vallider(std::string_view speedText)
     showChanges();
     // The window's name says the level and the scores as it opens; from now on
     // each change of them is said once.
-    announcing_ = !ended_ && !closed_;
+    announcing_ = true;
 }
 
 void Host::tick()
@@ -119,11 +119,10 @@ void Host::run(Handler&& handler)
     } catch (const GameEnded&) {
         ended_ = true;
     }
-    if (ended_) {
+    if (ended_)
         screen_->gameEnded();
-        return;
-    }
-    showChanges();
+    else
+        showChanges();
 }
 
 void Host::showChanges()

@@ -38,9 +38,13 @@ std::string heading(std::int16_t code)
 }
 
 /// Twips to whole steps of the head, to the nearest.
-int steps(int twips, int step)
+/// The side of a cell of the field, in twips: the head's step and the bonus's grid.
+constexpr int cell = bonusLeftOf(1) - bonusLeftOf(0);
+
+/// Twips to whole cells, to the nearest.
+int cellsIn(int twips)
 {
-    return static_cast<int>(std::lround(static_cast<double>(twips) / step));
+    return static_cast<int>(std::lround(static_cast<double>(twips) / cell));
 }
 
 } // namespace
@@ -48,13 +52,12 @@ int steps(int twips, int step)
 std::string whereTheBonusLies(const Form1& form)
 {
     // A bonus is eaten when its box and the head's have the same top-left corner.
-    const int step = form.VIT > 0 ? form.VIT : 100;
     std::string where;
     if (!form.bonus.Visible || form.bonus.Left >= bonusOutOfReach)
         where = form.Line1.Visible ? "Plus de bonus : la porte est ouverte." : "Plus de bonus.";
     else {
-        const int dx = steps(form.bonus.Left - form.tovrin.Left, step);
-        const int dy = steps(form.bonus.Top - form.tovrin.Top, step);
+        const int dx = cellsIn(form.bonus.Left - form.tovrin.Left);
+        const int dy = cellsIn(form.bonus.Top - form.tovrin.Top);
         where = dx == 0 && dy == 0 ? "bonus : sous la tête." : "bonus : " + across(dx) + ", " + upOrDown(dy) + ".";
     }
     return where + " " + heading(form.DIRECTION);

@@ -159,6 +159,12 @@ TEST(Host, EachHandlerTellsOnlyWhatItChanged)
 
     game.host.tick();
     EXPECT_EQ(game.screen.take(), std::vector<std::string>{"objects moved:1"}) << "the first tick moves the head only";
+    // Each step brings the head a cell nearer the bonus: a new description, told once.
+    ASSERT_FALSE(game.screen.descriptions.empty());
+    EXPECT_EQ(game.screen.descriptions.back(), game::whereTheBonusLies(game.form));
+    const std::size_t described = game.screen.descriptions.size();
+    game.host.showChanges();
+    EXPECT_EQ(game.screen.descriptions.size(), described) << "the same description told again";
 
     game.host.type(u"8");
     EXPECT_TRUE(game.screen.calls.empty()) << "a turn shows nothing until the next tick";
@@ -238,7 +244,8 @@ TEST(Speech, WhatChangedIsSaidInTheOrderAPlayerReadsIt)
     } cases[] = {
         {"nothing", start, nullptr},
         {"a bonus", {"Score Niveau 100", "Score Total 100", 1, false}, "Score Niveau 100, Score Total 100"},
-        {"the total alone", {"Score Niveau 90", "Score Total 95", 1, false}, "Score Niveau 90, Score Total 95"},
+        {"the total alone", {"Score Niveau 90", "Score Total 100", 1, false}, "Score Niveau 90, Score Total 100"},
+        {"the level's alone", {"Score Niveau 100", "Score Total 90", 1, false}, "Score Niveau 100, Score Total 90"},
         {"the last bonus", {"Score Niveau 100", "Score Total 100", 1, true},
          "Score Niveau 100, Score Total 100. La porte est ouverte"},
         {"the gate alone", {"Score Niveau 90", "Score Total 90", 1, true}, "La porte est ouverte"},
@@ -260,8 +267,7 @@ TEST(Speech, WhatChangedIsSaidInTheOrderAPlayerReadsIt)
 TEST(Speech, WhereTheBonusLiesInStepsOfTheHeadAndTheHeading)
 {
     ScriptedToolkit toolkit;
-    game::Form1 form(toolkit);
-    form.VIT = 100;
+    game::Form1 form(toolkit);   // as created: the description does not wait for the game to load
     const struct Case {
         int dx, dy;   ///< the bonus from the head, in twips
         std::int16_t heading;
@@ -272,6 +278,7 @@ TEST(Speech, WhereTheBonusLiesInStepsOfTheHeadAndTheHeading)
         {0, -2000, game::headingLeft, "bonus : même colonne, 20 cases plus haut. La tête va vers la gauche."},
         {4200, 0, game::headingDown, "bonus : 42 cases à droite, même ligne. La tête va vers le bas."},
         {0, 0, game::headingDown, "bonus : sous la tête. La tête va vers le bas."},
+        {-300, 0, game::headingLeft, "bonus : 3 cases à gauche, même ligne. La tête va vers la gauche."},
         {0, 500, game::headingUp, "bonus : même colonne, 5 cases plus bas. La tête va vers le haut."},
         {250, -149, game::headingRight, "bonus : 3 cases à droite, 1 case plus haut. La tête va vers la droite."},
         {100, 0, 0, "bonus : 1 case à droite, même ligne. La tête est immobile."},
@@ -369,9 +376,12 @@ TEST(SpeedDialog, EachObjectIsFoundByItsNameAndNoOtherName)
 TEST(Host, AKeyIsTheGamesWhenTheKeyTableGivesItCharacters)
 {
     HostedGame game("50");
+    game.host.tick();   // the key gate opens
     game::Key eight;
     eight.text = u"8";
     EXPECT_TRUE(game.host.key(eight));
+    game.host.tick();
+    EXPECT_EQ(game.form.DIRECTION, game::headingUp) << "the key did not reach the game";
     eight.ctrl = true;
     EXPECT_FALSE(game.host.key(eight)) << "a shortcut is left to the desktop";
     EXPECT_FALSE(game.host.key(game::Key{})) << "a key that types nothing";
@@ -410,6 +420,8 @@ TEST(SpeedDialog, AnObjectIsSpokenByItsOwnNameOrItsTextWithoutTheBlanksAtItsEnds
     game::DialogObject blanks = game::speedDialogObject("Label6");
     blanks.text = "   ";
     EXPECT_EQ(game::accessibleNameOf(blanks), "");
+    blanks.text = "  Explication  ";
+    EXPECT_EQ(game::accessibleNameOf(blanks), "Explication");
 }
 
 TEST(Host, ALabelsNewTextIsToldWhateverItIs)
@@ -423,5 +435,9 @@ TEST(Host, ALabelsNewTextIsToldWhateverItIs)
         EXPECT_EQ(calls[0], "name bramlo niveau 1, Score Niveau " + std::string(text) + ", Score Total 0");
         EXPECT_EQ(calls[1], "objects changed:" + std::to_string(levelScoreIndex));
         EXPECT_EQ(calls[2], "say Score Niveau " + std::string(text) + ", Score Total 0");
-    }
+    }    game.form.Caption = "Bramlo niveau 1";   // back to the caption as created
+    game.host.showChanges();
+    const std::vector<std::string> calls = game.screen.take();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls[0], "caption Bramlo niveau 1");
 }

@@ -69,6 +69,7 @@ const Case cases[] = {
     // A top row that types digits of its own order (as some programmers' layouts do): the digit typed.
     {"top row typing another digit", u"7", Place::TopRow, 1, none, u"7"},
     {"top row typing another digit, 0", u"0", Place::TopRow, 4, none, u"0"},
+    {"top row typing another digit, 9", u"9", Place::TopRow, 0, none, u"9"},
     {"top row typing a digit and more", u"7\u0301", Place::TopRow, 1, none, u"2"},
     // QWERTY and QWERTZ: the row types its digits; shifted, its symbols, which do not steer.
     {"qwerty 8", u"8", Place::TopRow, 7, none, u"8"},

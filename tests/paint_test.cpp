@@ -62,7 +62,8 @@ TEST_P(Rectangles, fillThenDefaultOutlineInsideTheBox)
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEachRatio, Rectangles,
-                         ::testing::Values(RectangleCase{1, {20, 10, 30, 30}, 1}, RectangleCase{1.5, {30, 15, 45, 45}, 2},
+                         ::testing::Values(RectangleCase{0.25, {5, 3, 8, 8}, 1},   // a page zoomed out to a quarter
+                                           RectangleCase{1, {20, 10, 30, 30}, 1}, RectangleCase{1.5, {30, 15, 45, 45}, 2},
                                            RectangleCase{2, {40, 20, 60, 60}, 2}),
                          [](const auto& info) { return "ratio" + std::to_string(int(info.param.ratio * 10)); });
 
@@ -75,6 +76,14 @@ TEST(Painting, aNarrowShapeIsOutlinedWithinItsBoxAndAnEmptyOneNotAtAll)
                                   FillOp{{1, 38, 2, 40}, grey},
                                   FillOp{{1, 20, 2, 40}, grey},
                                   FillOp{{1, 20, 2, 40}, grey},
+                              }));
+    game::Shape flat = rectangle(150, 8, 150, 8);   // one device pixel tall
+    flat.outline = grey;
+    EXPECT_EQ(opsOf(flat, 2), (std::vector<game::PaintOp>{
+                                  FillOp{{20, 1, 40, 2}, grey},
+                                  FillOp{{20, 1, 40, 2}, grey},
+                                  FillOp{{20, 1, 22, 2}, grey},
+                                  FillOp{{38, 1, 40, 2}, grey},
                               }));
     EXPECT_TRUE(opsOf(rectangle(150, 150, 0, 150), 1).empty());
     EXPECT_TRUE(game::paintedRect(rectangle(150, 150, 0, 150), 1).empty());
@@ -104,11 +113,15 @@ TEST(Painting, levelLinesAreBandsOfWholePixelsAndOthersSegments)
 
     game::Line upright{150, 150, 150, 300, true, black};
     EXPECT_EQ(opsOf(upright, 1), (std::vector<game::PaintOp>{FillOp{{10, 10, 11, 20}, black}}));
+    game::Line downright{150, 300, 150, 150, true, black};   // drawn upwards: the same band
+    EXPECT_EQ(opsOf(downright, 1), (std::vector<game::PaintOp>{FillOp{{10, 10, 11, 20}, black}}));
 
     game::Line slant{0, 0, 150, 300, true, red};
     EXPECT_EQ(opsOf(slant, 2), (std::vector<game::PaintOp>{game::SegmentOp{0, 0, 20, 40, 2, red}}));
     game::Line back{150, 0, 0, 300, true, red};   // leaning the other way
     EXPECT_EQ(opsOf(back, 2), (std::vector<game::PaintOp>{game::SegmentOp{20, 0, 0, 40, 2, red}}));
+    game::Line rising{0, 300, 150, 0, true, red};
+    EXPECT_EQ(opsOf(rising, 2), (std::vector<game::PaintOp>{game::SegmentOp{0, 40, 20, 0, 2, red}}));
 
     // Where a line may paint: its band, one logical pixel around it.
     std::swap(gate.X1, gate.X2);
@@ -150,6 +163,10 @@ TEST(Painting, aLabelIsOpaqueAndTakesTheWindowsFontAndColoursWhereItGivesNone)
         styled.font.pointSize = size;
         EXPECT_EQ(std::get<game::TextOp>(opsOf(styled, 1)[1]).font.pointSize, size);
     }
+    styled.font.pointSize = -1;   // no size: the window's
+    EXPECT_EQ(std::get<game::TextOp>(opsOf(styled, 1)[1]).font.pointSize, game::defaultWindowFont().pointSize);
+    styled.Visible = false;
+    EXPECT_TRUE(opsOf(styled, 1).empty());
     EXPECT_TRUE(ownText.font.monospace);
     EXPECT_EQ(ownText.colour, red);
     EXPECT_TRUE(ownText.centred);
@@ -216,6 +233,13 @@ TEST(Repainting, whatAppearsWentOrJumpedIsPaintedWhereItWasAndWhereItIs)
     g.host.showChanges();
     g.form.Line1.Visible = true;   // it went: painted where it was, which is where it is drawn again
     EXPECT_EQ(game::repaintPlaces(g.screen.changes, 2), std::vector<PixelRect>{expected[2]});
+
+    // A segment moved while hidden appears: painted where it is, not where it was last seen (and the gate with it).
+    g.form.Q(5).Left += 3000;
+    g.form.Q(5).Visible = true;
+    g.host.showChanges();
+    EXPECT_EQ(game::repaintPlaces(g.screen.changes, 1),
+              (std::vector<PixelRect>{game::paintedRect(g.form.Q(5), 1), game::paintedRect(g.form.Line1, 1)}));
 }
 
 TEST(Repainting, aPlaceIsClearedThenGetsEveryObjectReachingIntoItLowestFirst)
