@@ -245,6 +245,7 @@ TEST(Speech, WhatChangedIsSaidInTheOrderAPlayerReadsIt)
         {"nothing", start, nullptr},
         {"a bonus", {"Score Niveau 100", "Score Total 100", 1, false}, "Score Niveau 100, Score Total 100"},
         {"the total alone", {"Score Niveau 90", "Score Total 100", 1, false}, "Score Niveau 90, Score Total 100"},
+        {"the total alone, to 95", {"Score Niveau 90", "Score Total 95", 1, false}, "Score Niveau 90, Score Total 95"},
         {"the level's alone", {"Score Niveau 100", "Score Total 90", 1, false}, "Score Niveau 100, Score Total 90"},
         {"the last bonus", {"Score Niveau 100", "Score Total 100", 1, true},
          "Score Niveau 100, Score Total 100. La porte est ouverte"},
