@@ -148,6 +148,35 @@ void paintObject(const Line& line, double ratio, std::vector<PaintOp>& ops)
                             static_cast<double>(toDevicePixels(line.Y2, ratio)), ratio, line.colour});
 }
 
+namespace {
+
+long long area(const PixelRect& r) { return r.empty() ? 0 : (long long)(r.right - r.left) * (r.bottom - r.top); }
+
+/// Adds a place, merged with those it overlaps where one rectangle covers no
+/// more than the two (a run of the trail along a wall is one place, a turn two).
+void addPlace(std::vector<PixelRect>& places, PixelRect place)
+{
+    for (auto it = places.begin(); it != places.end();) {
+        const PixelRect both = united(*it, place);
+        if (it->intersects(place) && area(both) <= area(*it) + area(place)) {
+            place = both;
+            places.erase(it);
+            it = places.begin();   // the larger place may now merge with another
+        } else {
+            ++it;
+        }
+    }
+    places.push_back(place);
+}
+
+bool reaches(const PaintOp& op, const std::vector<PixelRect>& places)
+{
+    const auto* fill = std::get_if<FillOp>(&op);
+    return !fill || std::any_of(places.begin(), places.end(), [fill](const PixelRect& p) { return p.intersects(fill->rect); });
+}
+
+} // namespace
+
 std::vector<PixelRect> repaintPlaces(const std::vector<ObjectChange>& changes, double ratio)
 {
     std::vector<PixelRect> places;
@@ -159,12 +188,12 @@ std::vector<PixelRect> repaintPlaces(const std::vector<ObjectChange>& changes, d
                                              : placeOf(change.before, *object, ratio);
                 const PixelRect after = paintedRect(*object, ratio);
                 if (before.intersects(after))
-                    places.push_back(united(before, after));
+                    addPlace(places, united(before, after));
                 else {
                     if (!before.empty())
-                        places.push_back(before);
+                        addPlace(places, before);
                     if (!after.empty())
-                        places.push_back(after);
+                        addPlace(places, after);
                 }
             },
             change.object);
@@ -179,8 +208,14 @@ std::vector<PaintOp> paintList(const Form1& form, double ratio, const std::vecto
         ops.push_back(FillOp{place, std::nullopt});
     form.forEachObjectBottomUp([&](const auto& object) {
         const PixelRect painted = paintedRect(object, ratio);
-        if (std::any_of(places.begin(), places.end(), [&](const PixelRect& p) { return p.intersects(painted); }))
-            paintObject(object, ratio, ops);
+        if (std::none_of(places.begin(), places.end(), [&](const PixelRect& p) { return p.intersects(painted); }))
+            return;
+        const std::size_t first = ops.size();
+        paintObject(object, ratio, ops);
+        // A band of an outline far from every place paints nothing there.
+        ops.erase(std::remove_if(ops.begin() + static_cast<std::ptrdiff_t>(first), ops.end(),
+                                 [&](const PaintOp& op) { return !reaches(op, places); }),
+                  ops.end());
     });
     return ops;
 }

@@ -87,13 +87,16 @@ void paintObject(const Label& label, double ratio, std::vector<PaintOp>& ops);
 void paintObject(const Line& line, double ratio, std::vector<PaintOp>& ops);
 
 /// Where the objects told changed must be painted again: where each was and
-/// where it is now, one rectangle for both when they overlap (a step of a few pixels).
+/// where it is now, one rectangle for both when they overlap (a step of a few
+/// pixels); overlapping places are one where their rectangle is no larger than
+/// the two (the lit trail moving along a straight line is one place).
 std::vector<PixelRect> repaintPlaces(const std::vector<ObjectChange>& changes, double ratio);
 
 /// Everything to paint in `places`, in order: each place filled with the
 /// window's background, then every shown object that reaches into one of them,
-/// lowest of the stack first. Painted through a clip to the places, it gives
-/// the pixels of a whole paint there.
+/// lowest of the stack first, without the fills that reach into none (an
+/// outline's far bands). Painted through a clip to the places, it gives the
+/// pixels of a whole paint there.
 std::vector<PaintOp> paintList(const Form1& form, double ratio, const std::vector<PixelRect>& places);
 
 } // namespace game

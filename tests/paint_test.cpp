@@ -209,6 +209,23 @@ TEST(Repainting, aStepPaintsOnePlaceThatHoldsTheHeadWhereItWasAndIsNow)
     EXPECT_EQ(game::repaintPlaces(g.screen.changes, 1), std::vector<PixelRect>{game::united(was, now)});
 }
 
+TEST(Repainting, aStraightRunOfTheTrailIsOnePlaceAndATurnTwo)
+{
+    ScriptedToolkit toolkit;
+    Recorded screen;
+    game::Host host{toolkit, screen};
+    toolkit.queueCell(10, 28);   // two steps ahead of the head
+    host.vallider("100");
+    host.tick();
+    toolkit.queueCell(60, 50);
+    host.tick();   // eaten: four segments lit behind the head
+    host.tick();
+    EXPECT_EQ(game::repaintPlaces(screen.changes, 1).size(), 1u) << "the head and its trail in a row";
+    host.type(u"8");
+    host.tick();
+    EXPECT_EQ(game::repaintPlaces(screen.changes, 1).size(), 2u) << "the head turned up, the trail still in its row";
+}
+
 TEST(Repainting, unitingAnEmptyPlaceGivesTheOther)
 {
     const PixelRect r{1, 2, 3, 4};
@@ -247,10 +264,15 @@ TEST(Repainting, aPlaceIsClearedThenGetsEveryObjectReachingIntoItLowestFirst)
     PlayedGame g;
     const PixelRect aroundTheHead = game::paintedRect(g.form.tovrin, 1);
     const std::vector<game::PaintOp> ops = game::paintList(g.form, 1, {aroundTheHead});
-    ASSERT_FALSE(ops.empty());
+    // The segments parked under the head are hidden; the field lies under the head, its outline far away.
+    ASSERT_EQ(ops.size(), 2u);
     EXPECT_EQ(std::get<FillOp>(ops.front()), (FillOp{aroundTheHead, std::nullopt}));
-    // The segments parked under the head are hidden; the field lies under the head, its edge far away.
     ASSERT_TRUE(std::holds_alternative<game::EllipseOp>(ops.back()));
+    // Next to the left wall, the field's left band is painted, and only that one.
+    const PixelRect byTheWall{5, 100, 12, 110};
+    const std::vector<game::PaintOp> wall = game::paintList(g.form, 1, {byTheWall});
+    ASSERT_EQ(wall.size(), 2u);
+    EXPECT_EQ(std::get<FillOp>(wall.back()).rect.left, game::toDevicePixels(g.form.carre.Left, 1));
     EXPECT_EQ(std::count_if(ops.begin(), ops.end(), [](const auto& op) { return std::holds_alternative<game::TextOp>(op); }), 0);
 
     // The whole window: every shown object, the four score labels and the bonus's glyph included.

@@ -11,7 +11,22 @@ function createPainter(canvas, windowColour, windowText) {
   let ratio = 1;
   let paints = 0;                  // pictures that changed the canvas (test hook)
 
-  const css = (rgb) => `rgb(${(rgb >> 16) & 255}, ${(rgb >> 8) & 255}, ${rgb & 255})`;
+  // A colour's CSS text, made once; the fill colour set only when it changes.
+  const texts = new Map();
+  const css = (rgb) => {
+    let text = texts.get(rgb);
+    if (text === undefined) {
+      text = `rgb(${(rgb >> 16) & 255}, ${(rgb >> 8) & 255}, ${rgb & 255})`;
+      texts.set(rgb, text);
+    }
+    return text;
+  };
+  let filling = NaN;               // the colour ctx.fillStyle holds, NaN when not known
+  function fillWith(rgb) {
+    if (rgb === filling) return;
+    ctx.fillStyle = rgb >= 0 ? css(rgb) : windowColour;
+    filling = rgb;
+  }
 
   function lineHeight(metrics, size) {
     const h = metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent;
@@ -67,7 +82,7 @@ function createPainter(canvas, windowColour, windowText) {
     const colour = op[at + 5], extra = op[at + 6], third = op[at + 7];
     switch (op[at]) {
       case kind.fill:
-        ctx.fillStyle = colour >= 0 ? css(colour) : windowColour;
+        fillWith(colour);
         ctx.fillRect(x0, y0, x1 - x0, y1 - y0);
         break;
       case kind.ellipse:     // extra: the fill, -1 for none; third: the pen
@@ -75,7 +90,7 @@ function createPainter(canvas, windowColour, windowText) {
         ctx.ellipse((x0 + x1) / 2, (y0 + y1) / 2, Math.max(0, (x1 - x0) / 2), Math.max(0, (y1 - y0) / 2),
                     0, 0, 2 * Math.PI);
         if (extra >= 0) {
-          ctx.fillStyle = css(extra);
+          fillWith(extra);
           ctx.fill();
         }
         ctx.lineWidth = third;
@@ -92,6 +107,7 @@ function createPainter(canvas, windowColour, windowText) {
         break;
       case kind.text:        // extra: where the text lies; then the font's number and centred
         text(x0, y0, x1, y1, colour, decode(extra), fonts[op[at + 8]], op[at + 9] === 1);
+        filling = NaN;       // the text's colour was set, and the state restored
         break;
       default:
         break;
@@ -124,8 +140,10 @@ function createPainter(canvas, windowColour, windowText) {
         ctx.rect(places[i], places[i + 1], places[i + 2] - places[i], places[i + 3] - places[i + 1]);
       }
       ctx.clip();
+      filling = NaN;
       for (let at = 0; at < ops.length; at += stride) call(ops, at, decode);
       ctx.restore();
+      filling = NaN;
       paints += 1;
     },
     paints: () => paints,
