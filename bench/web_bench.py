@@ -1,20 +1,35 @@
-"""What the web edition costs, in headless Chromium: the page's size, the time
-from navigation to the speed dialog drawn, and the CPU over seconds of play.
+"""What the web edition costs, in headless Chromium, beside a floor page that
+does the least a game of this kind must: one circle moved one step on a 2D
+canvas of the game window's size every 100 ms.
 
     /usr/bin/python3 bench/web_bench.py SITE_FOLDER RAW_FOLDER [RUNS] [PLAY_SECONDS]
 
-Prints "name value" lines, one a figure and run, and keeps them in RAW_FOLDER.
-Every run is a fresh browser with a fresh profile. The player is a small
-autopilot put into the page before it loads: after each tick it turns the head
-round a square of 40 × 40 steps (through the page's own key listener), so the
-game never ends. The CPU figures come from Chromium's own counters
-(Performance.getMetrics: the renderer's process and main-thread time, script,
-layout and style work) and from /proc for every process of the browser.
+Prints "name value" lines, one a figure and run, and keeps them in RAW_FOLDER
+(one file a figure, one line a run). Each run starts fresh browsers, each with
+a fresh profile:
+
+- start: the game at the start of play (only the head moves) and the floor
+  page, each in its own browser, measured over the same seconds;
+- trail: the game with the whole trail lit (40 segments following the head)
+  and the floor page again, alike;
+- idle: the game with the period 0 (no clock: nothing should run).
+
+The player is a small autopilot put into the game's page before it loads:
+after each tick it turns the head round a square of 40 × 40 steps (through the
+page's own key listener), so the game never ends. The first draws of chance
+are queued (&draws=): at the start the bonus lies off the square, so nothing
+is eaten; for the trail, the first ten bonuses lie on the head's way, one
+after the other, and each lights four segments. Measures start and end right
+after a tick (or a step of the floor), so a window holds whole ticks. The
+figures come from Chromium's own counters (Performance.getMetrics: the
+renderer's process and main-thread time, task, script, layout and style work)
+and from /proc for every process of each browser.
 """
 
+import contextlib
 import gzip
 import os
-import statistics
+import shutil
 import sys
 import time
 
@@ -38,12 +53,79 @@ AUTOPILOT = """
 })();
 """
 
+# The head starts at Left 1000, Top 3000, heading right, 100 twips a tick; the
+# autopilot keeps it on the square of Left and Top 1000 to 5000. A bonus is
+# eaten when the head stands exactly on it (same Left, same Top); bonus cells
+# stand at Left 200 + 100 c, Top 200 + 100 r, chosen by two draws.
+
+
+def cell_draws(column, row):
+    return [(column - 1 + 0.5) / 68, (row - 1 + 0.5) / 58]
+
+
+# At the start: one bonus at Left 6200, Top 5200, off the square.
+START_DRAWS = cell_draws(60, 50)
+# The whole trail: ten bonuses on the head's first leg (Top 3000), every other
+# cell from Left 1200 to 3000; each is placed when the one before is eaten, so
+# each lies ahead of the head. After the tenth the bonus goes out of reach.
+TRAIL_DRAWS = [d for column in range(10, 29, 2) for d in cell_draws(column, 28)]
+SEGMENTS = 40
+
+FLOOR_PAGE = """<!doctype html>
+<html lang="fr">
+<head><meta charset="utf-8"><title>Plancher</title><link rel="icon" href="data:,">
+<style>html, body { margin: 0; } canvas { display: block; }</style></head>
+<body><canvas id="c"></canvas>
+<script>
+// The least a game of this kind does: one circle, the head's size, moved one
+// step round a square every 100 ms on a canvas of the game window's size,
+// crisp at the screen's ratio; the old place is cleared, the new one drawn.
+(() => {
+  const w = 598, h = 429, size = 200 / 15, step = 100 / 15;    // CSS pixels
+  const ratio = window.devicePixelRatio || 1;
+  const canvas = document.getElementById('c');
+  canvas.style.width = `${w}px`;
+  canvas.style.height = `${h}px`;
+  canvas.width = Math.round(w * ratio);
+  canvas.height = Math.round(h * ratio);
+  const ctx = canvas.getContext('2d', { alpha: false });
+  ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
+  ctx.fillStyle = 'rgb(239, 239, 239)';
+  ctx.fillRect(0, 0, w, h);
+  const waiters = [];
+  const floor = { steps: 0, next: () => new Promise((resolve) => waiters.push(resolve)) };
+  window.floor = floor;
+  const at = (n) => {            // round a square of 40 steps a side
+    const k = n % 160, side = Math.floor(k / 40), along = (k % 40) * step;
+    const x0 = 1000 / 15, y0 = 1000 / 15, far = 40 * step;
+    return [[x0 + along, y0], [x0 + far, y0 + along], [x0 + far - along, y0 + far], [x0, y0 + far - along]][side];
+  };
+  const draw = ([x, y]) => {
+    ctx.beginPath();
+    ctx.arc(x + size / 2, y + size / 2, (size - 1) / 2, 0, 2 * Math.PI);
+    ctx.fillStyle = 'rgb(128, 255, 128)';
+    ctx.fill();
+    ctx.lineWidth = 1;
+    ctx.strokeStyle = 'rgb(64, 0, 64)';
+    ctx.stroke();
+  };
+  draw(at(0));
+  setInterval(() => {
+    const [x, y] = at(floor.steps);
+    ctx.fillStyle = 'rgb(239, 239, 239)';
+    ctx.fillRect(x - 1, y - 1, size + 2, size + 2);
+    floor.steps += 1;
+    draw(at(floor.steps));
+    if (waiters.length) for (const resolve of waiters.splice(0)) resolve();
+  }, 100);
+})();
+</script>
+</body>
+</html>
+"""
+
 METRICS = ("ProcessTime", "ThreadTime", "TaskDuration", "ScriptDuration", "LayoutCount", "RecalcStyleCount")
-
-
-def metrics(driver):
-    values = {m["name"]: m["value"] for m in driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]}
-    return {name: values.get(name, 0.0) for name in METRICS}
+PATIENCE = 120   # seconds for the trail to light; only tells a fault from a slow machine
 
 
 def browser_cpu_seconds(profile_marker):
@@ -70,56 +152,131 @@ def sizes(site):
     return raw, packed
 
 
-FLOOR_PAGE = "<!doctype html><html lang=fr><meta charset=utf-8><title>Bramlo</title><p>Bramlo</p>\n"
+class Page:
+    """One fresh browser on one page: the game's (with its test hooks) or the floor."""
 
-
-def play(base, period, seconds, blank=False):
-    """One fresh browser: start-up figures, then CPU and work over `seconds` of play.
-    With `blank`, the floor: a page of one paragraph and no script, measured alike."""
-    out = {}
-    with chromium() as driver:
-        driver.execute_cdp_cmd("Performance.enable", {})
-        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": AUTOPILOT})
-        user_data = "--user-data-dir=" + driver.profile_dir   # marks this browser's processes
+    def __init__(self, stack, url, game):
+        self.game = game
+        self.driver = stack.enter_context(chromium())
+        self.driver.execute_cdp_cmd("Performance.enable", {})
+        if game:
+            self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": AUTOPILOT})
+        self.marker = "--user-data-dir=" + self.driver.profile_dir   # marks this browser's processes
+        self.startup = {}
         # The first visit in a new browser, then the page again in the same browser.
         for visit in ("", "warm_"):
-            driver.get(base + ("floor.html" if blank else "?test&seed=11"))
-            if not blank:
-                driver.execute_async_script("bramloTest.loaded().then(arguments[arguments.length - 1])")
+            self.driver.get(url)
+            if game:
+                self.driver.execute_async_script("bramloTest.loaded().then(arguments[arguments.length - 1])")
             else:
-                time.sleep(0.5)
-            timing = driver.execute_script("""
-                const p = performance.getEntriesByName('first-contentful-paint')[0];
+                self.driver.execute_async_script("floor.next().then(arguments[arguments.length - 1])")
+            # The first contentful paint may come after the module is ready: wait for it.
+            timing = self.driver.execute_async_script("""
+                const done = arguments[arguments.length - 1], until = performance.now() + 10000;
                 const m = (n) => (performance.getEntriesByName(n)[0] || {}).startTime;
-                return [p ? p.startTime : null, m('speed-dialog-drawn'), m('bramlo-ready')];""")
-            for name, value in zip(("first_paint_ms", "dialog_frame_ms", "module_ready_ms"), timing):
-                out[visit + name] = value
-        if not blank:
-            field = driver.find_element("id", "Text1")
-            field.clear()
-            field.send_keys(str(period))
-            driver.find_element("id", "Command1").click()
-            time.sleep(0.5)
-        time.sleep(2)   # let the new browser settle
-        before, cpu0, t0 = metrics(driver), browser_cpu_seconds(user_data), time.monotonic()
-        ticks0 = 0 if blank else driver.execute_script("return bramloTest.state(0)")
-        time.sleep(seconds)
-        after, cpu1, t1 = metrics(driver), browser_cpu_seconds(user_data), time.monotonic()
-        ticks1 = 0 if blank else driver.execute_script("return bramloTest.state(0)")
-        if not blank and driver.execute_script("return bramloTest.state(11)") != 0:
-            raise SystemExit("the game ended during the run: the autopilot failed")
-        wall = t1 - t0
-        out["renderer_cpu_pct"] = 100 * (after["ProcessTime"] - before["ProcessTime"]) / wall
-        out["renderer_main_thread_pct"] = 100 * (after["ThreadTime"] - before["ThreadTime"]) / wall
-        out["browser_cpu_pct"] = 100 * (cpu1 - cpu0) / wall
-        out["task_ms_per_s"] = 1000 * (after["TaskDuration"] - before["TaskDuration"]) / wall
-        out["script_ms_per_s"] = 1000 * (after["ScriptDuration"] - before["ScriptDuration"]) / wall
-        out["layouts"] = after["LayoutCount"] - before["LayoutCount"]
-        out["style_recalcs"] = after["RecalcStyleCount"] - before["RecalcStyleCount"]
-        out["ticks_per_s"] = (ticks1 - ticks0) / wall
-        if ticks1 > ticks0:
-            out["task_us_per_tick"] = 1e6 * (after["TaskDuration"] - before["TaskDuration"]) / (ticks1 - ticks0)
+                const wait = () => m('first-contentful-paint') !== undefined || performance.now() > until
+                    ? done([m('first-contentful-paint'), m('bramlo-ready')]) : setTimeout(wait, 20);
+                wait();""")
+            for name, value in zip(("first_paint_ms", "module_ready_ms"), timing):
+                if value is not None:
+                    self.startup[visit + name] = value
+
+    def vallider(self, period):
+        field = self.driver.find_element("id", "Text1")
+        field.clear()
+        field.send_keys(str(period))
+        self.driver.find_element("id", "Command1").click()
+        self.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            const wait = () => bramloTest.state(9) >= 0 ? done() : setTimeout(wait, 20);
+            wait();""")
+
+    def state(self, i):
+        return self.driver.execute_script("return bramloTest.state(arguments[0])", i)
+
+    def mark(self, moving=True):
+        """Right after the page's next tick (or step): how many it has run, and the counters."""
+        count = 0
+        if moving and self.game:
+            count = self.driver.execute_async_script("""
+                const done = arguments[arguments.length - 1];
+                bramloTest.ticks(bramloTest.state(0) + 1).then(() => done(bramloTest.state(0)));""")
+        elif moving:
+            count = self.driver.execute_async_script(
+                "floor.next().then(() => arguments[arguments.length - 1](floor.steps))")
+        values = {m["name"]: m["value"] for m in self.driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]}
+        counters = {name: values.get(name, 0.0) for name in METRICS}
+        return count, counters, browser_cpu_seconds(self.marker), time.monotonic()
+
+
+def figures(before, after):
+    """What one page did between two marks."""
+    (n0, m0, cpu0, t0), (n1, m1, cpu1, t1) = before, after
+    wall = t1 - t0
+    d = {name: m1[name] - m0[name] for name in METRICS}
+    out = {
+        "renderer_cpu_pct": 100 * d["ProcessTime"] / wall,
+        "renderer_main_thread_pct": 100 * d["ThreadTime"] / wall,
+        "browser_cpu_pct": 100 * (cpu1 - cpu0) / wall,
+        "task_ms_per_s": 1000 * d["TaskDuration"] / wall,
+        "script_ms_per_s": 1000 * d["ScriptDuration"] / wall,
+        "layouts": d["LayoutCount"],
+        "style_recalcs": d["RecalcStyleCount"],
+        "ticks_per_s": (n1 - n0) / wall,
+    }
+    if n1 > n0:
+        ticks = n1 - n0
+        out["script_us_per_tick"] = 1e6 * d["ScriptDuration"] / ticks
+        out["task_us_per_tick"] = 1e6 * d["TaskDuration"] / ticks
+        out["renderer_cpu_us_per_tick"] = 1e6 * d["ProcessTime"] / ticks
     return out
+
+
+def measure(pages, seconds, moving=True):
+    """The pages over the same `seconds`; one dict of figures a page."""
+    before = [page.mark(moving) for page in pages]
+    time.sleep(seconds)
+    after = [page.mark(moving) for page in pages]
+    return [figures(b, a) for b, a in zip(before, after)]
+
+
+def draws(values):
+    return "&draws=" + ",".join(repr(v) for v in values)
+
+
+def paired(base, seconds, trail):
+    """The game (at the start, or with the whole trail lit) and the floor, side by side."""
+    with contextlib.ExitStack() as stack:
+        game = Page(stack, base + "?test&seed=11" + draws(TRAIL_DRAWS if trail else START_DRAWS), game=True)
+        game.vallider(100)
+        if trail:
+            deadline = time.monotonic() + PATIENCE
+            while game.state(12) != SEGMENTS:
+                if time.monotonic() > deadline or game.state(11) != 0:
+                    raise SystemExit("the trail was not lit: %d segments" % game.state(12))
+                time.sleep(0.2)
+        floor = Page(stack, base + "floor.html", game=False)
+        time.sleep(2)   # let the new browsers settle
+        game_figures, floor_figures = measure([game, floor], seconds)
+        lit = game.state(12)
+        if game.state(11) != 0:
+            raise SystemExit("the game ended during the run: the autopilot failed")
+        if lit != (SEGMENTS if trail else 0):
+            raise SystemExit("%d segments lit at the end of the run" % lit)
+        return game, game_figures, floor, floor_figures
+
+
+def idle(base, seconds):
+    """The game with the period 0: no clock."""
+    with contextlib.ExitStack() as stack:
+        game = Page(stack, base + "?test&seed=11" + draws(START_DRAWS), game=True)
+        game.vallider(0)
+        time.sleep(2)
+        return measure([game], seconds, moving=False)[0]
+
+
+def ratio(a, b, name):
+    return a[name] / b[name] if name in a and b.get(name) else None
 
 
 def main():
@@ -134,20 +291,39 @@ def main():
         lines.append(("size_gzip_%s" % name, packed[name]))
     lines.append(("size_raw_total", sum(raw.values())))
     lines.append(("size_gzip_total", sum(packed.values())))
-    # The floor page stands beside the game's, in a folder of its own.
-    floor = os.path.join(raw_dir, "site")
-    os.makedirs(floor, exist_ok=True)
+    # The floor page stands beside the game's files, in a copy of the site.
+    served_dir = os.path.join(raw_dir, "site")
+    os.makedirs(served_dir, exist_ok=True)
     for f in os.listdir(site):
-        with open(os.path.join(site, f), "rb") as src, open(os.path.join(floor, f), "wb") as dst:
-            dst.write(src.read())
-    with open(os.path.join(floor, "floor.html"), "w") as f:
+        if os.path.isfile(os.path.join(site, f)):
+            shutil.copyfile(os.path.join(site, f), os.path.join(served_dir, f))
+    with open(os.path.join(served_dir, "floor.html"), "w") as f:
         f.write(FLOOR_PAGE)
-    with served(floor) as base:
+
+    def keep(label, values):
+        for name, value in values.items():
+            if value is not None:
+                lines.append(("%s.%s" % (label, name), value))
+
+    with served(served_dir) as base:
         for run in range(runs):
-            for label, period, blank in (("web100", 100, False), ("web0", 0, False), ("blank", 0, True)):
-                for name, value in play(base, period, seconds, blank).items():
-                    if value is not None:
-                        lines.append(("%s.%s" % (label, name), value))
+            game, start, floor, floor1 = paired(base, seconds, trail=False)
+            keep("game", game.startup)
+            keep("floor", floor.startup)
+            keep("start", start)
+            keep("floor1", floor1)
+            _, trail, _, floor2 = paired(base, seconds, trail=True)
+            keep("trail", trail)
+            keep("floor2", floor2)
+            keep("idle", idle(base, seconds))
+            keep("ratio", {
+                "start_script_per_tick": ratio(start, floor1, "script_us_per_tick"),
+                "trail_script_per_tick": ratio(trail, floor2, "script_us_per_tick"),
+                "start_renderer_cpu": ratio(start, floor1, "renderer_cpu_pct"),
+                "trail_renderer_cpu": ratio(trail, floor2, "renderer_cpu_pct"),
+                "start_browser_cpu": ratio(start, floor1, "browser_cpu_pct"),
+                "trail_browser_cpu": ratio(trail, floor2, "browser_cpu_pct"),
+            })
             print("  run %d of %d" % (run + 1, runs), file=sys.stderr)
     for name, value in lines:
         print(name, value)
