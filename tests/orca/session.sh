@@ -67,6 +67,7 @@ start_orca()
     # A home of its own: Orca, speech-dispatcher and openbox keep nothing of the user's.
     mkdir -p "$home/config/speech-dispatcher/modules" "$home/orca"
     export HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache
+    unset AT_SPI_BUS_ADDRESS   # a desktop's own accessibility bus, which Orca and the game would join
     dbus-update-activation-environment DISPLAY XAUTHORITY XDG_RUNTIME_DIR HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME ||
         fail "cannot set the session bus's environment"
 
@@ -97,10 +98,11 @@ EOF
     # Orca will not start while the user runs another Orca anywhere on the
     # machine, which it asks pgrep: here it asks about its own terminal's session.
     local pgrep
-    pgrep=$(command -v pgrep) || fail "pgrep is missing (procps)"
     mkdir -p "$home/bin"
-    printf '#!/bin/sh\nexec %s -s 0 "$@"\n' "$pgrep" >"$home/bin/pgrep"
-    chmod +x "$home/bin/pgrep"
+    if pgrep=$(command -v pgrep); then
+        printf '#!/bin/sh\nexec %s -s 0 "$@"\n' "$pgrep" >"$home/bin/pgrep"
+        chmod +x "$home/bin/pgrep"
+    fi
 
     # Orca writes its debug log line by line only to a terminal: script gives it one.
     orca_log=$out/orca.log
