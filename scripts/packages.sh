@@ -27,11 +27,13 @@ build_packages=(cmake g++ ninja-build pkg-config qt6-base-dev fonts-dejavu-core 
 # What the tests add: GoogleTest, and a real X server to type and click in
 # (Xlib for the helper that closes windows as a window manager does), its
 # keyboard layouts (setxkbmap), a screen reader's view of the windows over
-# AT-SPI, a headless Wayland compositor for a second pass of the Qt tests, and
-# clang with its libFuzzer for the fuzz tests.
+# AT-SPI, the Orca screen reader itself with its speech and a window manager
+# that gives new windows the focus, a headless Wayland compositor for a second
+# pass of the Qt tests, and clang with its libFuzzer for the fuzz tests.
 test_packages=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils imagemagick libx11-dev
                desktop-file-utils appstream x11-xkb-utils
                dbus at-spi2-core python3-pyatspi
+               orca speech-dispatcher speech-dispatcher-espeak-ng openbox
                weston qt6-wayland
                clang-14 libclang-rt-14-dev)
 
