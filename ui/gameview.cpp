@@ -17,8 +17,12 @@ namespace {
 // not announce it when it opens: the game window is a window (AT-SPI "frame").
 QAccessibleInterface* gameWindowAccessible(const QString& className, QObject* object)
 {
-    if (className == QLatin1String(GameView::staticMetaObject.className()) && object && object->isWidgetType())
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    if (className == QLatin1String(GameView::staticMetaObject.className()))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    if (object->objectName() == QLatin1String(GameView::announcerName))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     return nullptr;
 }
 
@@ -49,6 +53,13 @@ GameView::GameView(game::Host& host, QWidget* parent) : QWidget(parent), host_(h
     // Exact periods: a coarse timer may fire up to 5 % late at short periods.
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, [this] { host_.tick(); });
+    // A pixel that paints nothing, shown again with each announcement.
+    announcer_ = new QWidget(this);
+    announcer_->setObjectName(QLatin1String(announcerName));
+    announcer_->setGeometry(0, 0, 1, 1);
+    announcer_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    announcer_->setFocusPolicy(Qt::NoFocus);
+    announcer_->hide();   // until there is something to say: shown empty, it would be read as the window opens
     host_.setScreen(*this);
 }
 
@@ -89,9 +100,14 @@ void GameView::objects(const std::vector<game::ObjectChange>& changes)
     update(lastRepaint_);
 }
 
+// Qt 6.4 has no announcement for a screen reader, and Orca speaks none of the
+// name or text changes that Qt sends (they carry no text). It speaks a
+// notification as it is shown: its name, once.
 void GameView::announce(const std::string& text)
 {
-    Q_UNUSED(text);
+    announcer_->setAccessibleName(QString::fromStdString(text));
+    announcer_->hide();
+    announcer_->show();
 }
 
 // Read by a screen reader's where-am-I: where the bonus lies, the heading.

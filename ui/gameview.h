@@ -29,6 +29,8 @@ public:
     bool hasEnded() const { return host_.ended(); }
     /// The pixels that the objects' last change asked to paint again, in logical pixels.
     const QRegion& lastRepaint() const { return lastRepaint_; }
+    /// The object name of the notification that says what changed to a screen reader.
+    static constexpr const char* announcerName = "announcer";
 
 signals:
     /// The game is over (after its last box): the program ends here; the clock is already stopped.
@@ -54,6 +56,7 @@ private:
 
     game::Host& host_;
     QTimer timer_;
+    QWidget* announcer_;   ///< a notification for a screen reader, child of the window
     QRegion lastRepaint_;
 };
 

@@ -70,7 +70,10 @@ void QtToolkit::MsgBox(const std::string& text)
     const QString shown = shortened(whole, mostCharactersShown, mostLinesShown);
     box.setText(wrappable(shown));
     box.setAccessibleName(QString::fromUtf8(boxTitle));
-    box.setAccessibleDescription(whole);   // a screen reader reads all of it
+    // A screen reader reads the box's text, then its description: a text shown
+    // whole is read once; one cut short is read whole in the description.
+    if (shown != whole)
+        box.setAccessibleDescription(whole);
     box.setStandardButtons(QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));   // French even without Qt's translation
     if (shown != whole)

@@ -60,8 +60,7 @@ while ((head_x < 2 * 295)); do
     sleep 0.1
     look_at_head
 done
-# The new scores are not spoken yet: Orca says nothing when the window's name
-# changes. Once they are announced, check them here: hear "Score Niveau 10, Score Total 10"
+hear "Score Niveau 10, Score Total 10"
 steer 8 up right
 screenshot heading-up
 
@@ -89,3 +88,9 @@ screenshot score-box
 focus "$score"
 xdotool key Return
 expect_exit_0
+
+# Nothing was said twice: not the new scores, not the text of a box.
+for once in "Score Niveau 10, Score Total 10" "vous avez perdu" "votre score est de 10 Ana"; do
+    times=$(spoken | cut -f2 | grep -cF -- "$once" || true)
+    [ "$times" -eq 1 ] || fail "Orca said \"$once\" $times times"
+done

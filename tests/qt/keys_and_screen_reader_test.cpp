@@ -96,6 +96,12 @@ private slots:
         QCOMPARE(viewed.form.SCORE, 10);
         QCOMPARE(accessibleText(&view), QStringLiteral("bramlo niveau 1, Score Niveau 10, Score Total 10"));
         QCOMPARE(view.windowTitle(), QStringLiteral("bramlo niveau 1"));
+        // Said once by a notification shown again, the way Orca speaks it.
+        auto* announcer = view.findChild<QWidget*>(QLatin1String(ui::GameView::announcerName));
+        QVERIFY(announcer);
+        QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->role(), QAccessible::Notification);
+        QCOMPARE(accessibleText(announcer), QStringLiteral("Score Niveau 10, Score Total 10"));
+        QVERIFY(announcer->isVisible());
     }
 
     void theSpeedDialogNamesItsFields()
@@ -127,7 +133,15 @@ private slots:
         }});
         toolkit.MsgBox("votre score est de 130 Ana");
         QCOMPARE(name, QStringLiteral("Bramlo"));
-        QCOMPARE(description, QStringLiteral("votre score est de 130 Ana"));
+        QCOMPARE(description, QString());   // the text is read once, from the box
+        // A text too long to show whole is read whole from the description.
+        const std::string longLine = "votre score est de 130 " + std::string(20000, 'A');
+        BoxDriver longMessage({[&](QWidget* box) {
+            description = accessibleText(box, QAccessible::Description);
+            clickOk(box);
+        }});
+        toolkit.MsgBox(longLine);
+        QCOMPARE(description, QString::fromStdString(longLine));
 
         QString field;
         BoxDriver input({[&](QWidget* box) {

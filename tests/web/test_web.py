@@ -261,9 +261,9 @@ class PlayTest(WebTest):
         self.assertEqual(self.driver.title, "bramlo niveau 1")
         self.assertEqual(self.driver.find_element(By.ID, "caption").text, "bramlo niveau 1")
         self.assertEqual(self.driver.find_elements(By.ID, "Form2"), [], "the speed dialog stays")
-        # The game window has the keys, as an application: a screen reader leaves them to the game.
+        # The game window has the keys, in a page that is an application: a screen reader leaves them to the game.
         self.assertEqual(self.driver.execute_script(
-            "const e = document.activeElement; return [e.id, e.getAttribute('role')]"), ["screen", "application"])
+            "return [document.activeElement.id, document.body.getAttribute('role')]"), ["screen", "application"])
         # The game window's outer frame at 1500, 1500, 9000 × 6800 twips.
         box = self.driver.execute_script("""
             const f = document.getElementById('Form1').getBoundingClientRect();
