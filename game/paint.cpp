@@ -117,13 +117,11 @@ void paintObject(const Label& label, double ratio, std::vector<PaintOp>& ops)
         return;
     // Labels are opaque: their background, then their text.
     ops.push_back(FillOp{box, label.back});
-    const Font window = defaultWindowFont();
-    Font font = label.font;
-    if (font.families.empty())
-        font.families = window.families;
-    if (font.pointSize <= 0)
-        font.pointSize = window.pointSize;
-    ops.push_back(TextOp{box, &label.Caption, std::move(font), label.fore, label.align == Label::Align::Center});
+    static const Font window = defaultWindowFont();
+    const Font& asked = label.font;
+    const FontInUse font{asked.families.empty() ? &window.families : &asked.families,
+                         asked.pointSize > 0 ? asked.pointSize : window.pointSize, asked.monospace};
+    ops.push_back(TextOp{box, &label.Caption, font, label.fore, label.align == Label::Align::Center});
 }
 
 void paintObject(const Line& line, double ratio, std::vector<PaintOp>& ops)
@@ -206,16 +204,17 @@ std::vector<PaintOp> paintList(const Form1& form, double ratio, const std::vecto
     std::vector<PaintOp> ops;
     for (const PixelRect& place : places)
         ops.push_back(FillOp{place, std::nullopt});
-    form.forEachObjectBottomUp([&](const auto& object) {
-        const PixelRect painted = paintedRect(object, ratio);
+    std::vector<PaintOp> object;   // the calls of one object, before those that reach no place are left out
+    form.forEachObjectBottomUp([&](const auto& shown) {
+        const PixelRect painted = paintedRect(shown, ratio);
         if (std::none_of(places.begin(), places.end(), [&](const PixelRect& p) { return p.intersects(painted); }))
             return;
-        const std::size_t first = ops.size();
-        paintObject(object, ratio, ops);
+        object.clear();
+        paintObject(shown, ratio, object);
         // A band of an outline far from every place paints nothing there.
-        ops.erase(std::remove_if(ops.begin() + static_cast<std::ptrdiff_t>(first), ops.end(),
-                                 [&](const PaintOp& op) { return !reaches(op, places); }),
-                  ops.end());
+        for (PaintOp& op : object)
+            if (reaches(op, places))
+                ops.push_back(std::move(op));
     });
     return ops;
 }

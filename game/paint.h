@@ -60,13 +60,22 @@ struct SegmentOp {
     friend bool operator==(const SegmentOp&, const SegmentOp&) = default;
 };
 
+/// The font a label's text is drawn in: the label's, its gaps filled with the
+/// window's (families, size). Read in place: it lives as long as the label.
+struct FontInUse {
+    const std::vector<std::string>* families = nullptr;   ///< by preference, never empty
+    double pointSize = 0;                                 ///< more than 0
+    bool monospace = false;                               ///< style hint when no family is installed
+    friend bool operator==(const FontInUse&, const FontInUse&) = default;
+};
+
 /// A label's text in its box, clipped to it: centred on one line, or from the
-/// top-left corner wrapped at blanks. The font is the one to use (the window's
-/// when the label asks for none); its colour, none: the window's text colour.
+/// top-left corner wrapped at blanks, in its font; its colour, none: the
+/// window's text colour.
 struct TextOp {
     PixelRect rect;
     const std::string* text = nullptr;   ///< the label's caption, UTF-8; lives as long as the label
-    Font font;
+    FontInUse font;
     std::optional<Rgb> colour;
     bool centred = false;
     friend bool operator==(const TextOp&, const TextOp&) = default;

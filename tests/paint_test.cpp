@@ -144,7 +144,7 @@ TEST(Painting, aLabelIsOpaqueAndTakesTheWindowsFontAndColoursWhereItGivesNone)
     const auto& text = std::get<game::TextOp>(ops[1]);
     EXPECT_EQ(text.rect, (PixelRect{10, 10, 110, 30}));
     EXPECT_EQ(*text.text, "Score Niveau");
-    EXPECT_EQ(text.font.families, game::defaultWindowFont().families);
+    EXPECT_EQ(*text.font.families, game::defaultWindowFont().families);
     EXPECT_EQ(text.font.pointSize, game::defaultWindowFont().pointSize);
     EXPECT_FALSE(text.colour);
     EXPECT_FALSE(text.centred);
@@ -157,7 +157,7 @@ TEST(Painting, aLabelIsOpaqueAndTakesTheWindowsFontAndColoursWhereItGivesNone)
     const std::vector<game::PaintOp> own = opsOf(styled, 1);
     EXPECT_EQ(std::get<FillOp>(own[0]).colour, grey);
     const auto& ownText = std::get<game::TextOp>(own[1]);
-    EXPECT_EQ(ownText.font.families, std::vector<std::string>{"DejaVu Sans Mono"});
+    EXPECT_EQ(*ownText.font.families, std::vector<std::string>{"DejaVu Sans Mono"});
     EXPECT_EQ(ownText.font.pointSize, game::defaultWindowFont().pointSize);
     for (const double size : {9.75, 1.0}) {   // a size of its own is kept, however small
         styled.font.pointSize = size;

@@ -106,7 +106,7 @@ void paint(QPainter& painter, const std::vector<game::PaintOp>& ops, qreal ratio
                        [&](const game::TextOp& t) {
                            const int align = t.centred ? int(Qt::AlignCenter) : int(Qt::AlignLeft | Qt::AlignTop);
                            painter.setPen(colourOr(t.colour, text));
-                           painter.setFont(toQFont(t.font, base));
+                           painter.setFont(toQFont({*t.font.families, t.font.pointSize, t.font.monospace}, base));
                            // drawText clips to the box: a long text never leaves its label.
                            painter.drawText(logical(t.rect, ratio), align | Qt::TextWordWrap,
                                             QString::fromStdString(*t.text));

@@ -163,21 +163,21 @@ private:
     }
 
     /// The page's number for a font, told to it once, the first time it is used.
-    int fontId(const game::Font& font)
+    int fontId(const game::FontInUse& font)
     {
         for (std::size_t id = 0; id < fonts_.size(); ++id)
             if (fonts_[id] == font)
                 return static_cast<int>(id);
         fonts_.push_back(font);
         const int id = static_cast<int>(fonts_.size() - 1);
-        jsFont(id, cssFont(font).c_str());
+        jsFont(id, cssFont({*font.families, font.pointSize, font.monospace}).c_str());
         return id;
     }
 
     const game::Form1& form_;
     double ratio_ = 1;
     std::vector<double> numbers_;      ///< the places, then the calls, as handed to the page
-    std::vector<game::Font> fonts_;    ///< the fonts told to the page, by number
+    std::vector<game::FontInUse> fonts_;   ///< the fonts told to the page, by number
 };
 
 /// One game in the page: its toolkit, its screen and the host that plays it.
