@@ -7,9 +7,6 @@
 namespace game {
 namespace {
 
-std::array<int, 4> geometryOf(const Rect& object) { return {object.Left, object.Top, object.Width, object.Height}; }
-std::array<int, 4> geometryOf(const Line& line) { return {line.X1, line.Y1, line.X2, line.Y2}; }
-
 const std::string* captionOf(const Label& label) { return &label.Caption; }
 const std::string* captionOf(const Shape&) { return nullptr; }
 const std::string* captionOf(const Line&) { return nullptr; }

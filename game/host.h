@@ -23,6 +23,10 @@ namespace game {
 /// One drawn object of the game window, as it stands now.
 using DrawnObject = std::variant<const Shape*, const Label*, const Line*>;
 
+/// Where an object stands: Left, Top, Width, Height, or a line's X1, Y1, X2, Y2.
+inline std::array<int, 4> geometryOf(const Rect& object) { return {object.Left, object.Top, object.Width, object.Height}; }
+inline std::array<int, 4> geometryOf(const Line& line) { return {line.X1, line.Y1, line.X2, line.Y2}; }
+
 /// An object whose look on the screen differs from what the screen was last told.
 struct ObjectChange {
     enum class Kind {
@@ -34,8 +38,7 @@ struct ObjectChange {
     Kind kind;
     int index;            ///< its place in the window's stack, 0 the lowest (Form1::forEachObjectBottomUp)
     DrawnObject object;   ///< as it is now
-    /// Where it was last shown: Left, Top, Width, Height, or a line's X1, Y1, X2, Y2;
-    /// meaningless when it appeared.
+    /// Where it was last shown (geometryOf); meaningless when it appeared.
     std::array<int, 4> before{};
 };
 
@@ -112,7 +115,7 @@ private:
 
     /// What the screen was last told of one object.
     struct Shown {
-        std::array<int, 4> geometry{};   ///< Left, Top, Width, Height; or X1, Y1, X2, Y2 of a line
+        std::array<int, 4> geometry{};   ///< geometryOf the object
         bool visible = false;
         std::string caption;             ///< a label's text
     };

@@ -46,9 +46,6 @@ PixelRect placeOf(const std::array<int, 4>& geometry, const Line&, double ratio)
     return widened(linePixels(geometry, ratio), margin(ratio));
 }
 
-std::array<int, 4> geometryOf(const Rect& o) { return {o.Left, o.Top, o.Width, o.Height}; }
-std::array<int, 4> geometryOf(const Line& o) { return {o.X1, o.Y1, o.X2, o.Y2}; }
-
 /// A one-pixel outline inside the box, as four bands: crisp at any ratio, never outside the box.
 void innerOutline(const PixelRect& box, Rgb colour, double ratio, std::vector<PaintOp>& ops)
 {

@@ -30,12 +30,12 @@ QRectF toPixelRect(const game::Rect& object)
     return QRectF(toPixels(object.Left), toPixels(object.Top), toPixels(object.Width), toPixels(object.Height));
 }
 
-QFont toQFont(const game::Font& font, const QFont& base)
+QFont toQFont(const game::FontInUse& font, const QFont& base)
 {
     QFont f = base;
-    if (!font.families.empty()) {
+    if (!font.families->empty()) {
         QStringList families;
-        for (const std::string& family : font.families)
+        for (const std::string& family : *font.families)
             families << QString::fromStdString(family);
         f.setFamilies(families);
     }
@@ -44,6 +44,11 @@ QFont toQFont(const game::Font& font, const QFont& base)
     if (font.monospace)
         f.setStyleHint(QFont::Monospace);
     return f;
+}
+
+QFont toQFont(const game::Font& font, const QFont& base)
+{
+    return toQFont(game::FontInUse{&font.families, font.pointSize, font.monospace}, base);
 }
 
 QFont windowFont()
@@ -106,7 +111,7 @@ void paint(QPainter& painter, const std::vector<game::PaintOp>& ops, qreal ratio
                        [&](const game::TextOp& t) {
                            const int align = t.centred ? int(Qt::AlignCenter) : int(Qt::AlignLeft | Qt::AlignTop);
                            painter.setPen(colourOr(t.colour, text));
-                           painter.setFont(toQFont({*t.font.families, t.font.pointSize, t.font.monospace}, base));
+                           painter.setFont(toQFont(t.font, base));
                            // drawText clips to the box: a long text never leaves its label.
                            painter.drawText(logical(t.rect, ratio), align | Qt::TextWordWrap,
                                             QString::fromStdString(*t.text));

@@ -22,6 +22,8 @@ QColor toQColor(game::Rgb colour);
 QRectF toPixelRect(const game::Rect& object);
 /// The font a label asks for, with fallbacks where its family is not installed.
 QFont toQFont(const game::Font& font, const QFont& base);
+/// The font a label's text is drawn in, read in place.
+QFont toQFont(const game::FontInUse& font, const QFont& base);
 
 /// The default font of the game's windows: the classic 8-point sans serif of
 /// desktop forms, or the nearest installed one with the same metrics.
