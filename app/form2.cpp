@@ -1,6 +1,7 @@
 #include "app/form2.h"
 
 #include "game/speed_dialog.h"
+#include "ui/accessible.h"
 #include "ui/gameview.h"
 #include "ui/painting.h"
 #include "ui/window_frame.h"
@@ -56,6 +57,7 @@ QWidget* makeObject(QWidget* parent, const game::DialogObject& object)
 Form2::Form2(ReachGame reachGame, QWidget* parent) : QDialog(parent), reachGame_(std::move(reachGame))
 {
     const game::SpeedDialog& dialog = game::speedDialog;
+    ui::installAccessibles();
     setWindowTitle(fromUtf8(dialog.caption));
     // Closed means freed: nothing of the dialog stays in memory or before a screen reader.
     setAttribute(Qt::WA_DeleteOnClose);

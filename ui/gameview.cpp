@@ -1,10 +1,10 @@
 #include "ui/gameview.h"
 
+#include "ui/accessible.h"
 #include "ui/keys.h"
 #include "ui/painting.h"
 #include "ui/window_frame.h"
 
-#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QPaintEngine>
 #include <QPainter>
@@ -12,19 +12,6 @@
 
 namespace ui {
 namespace {
-
-// A plain top-level QWidget is a "filler" to a screen reader, which then does
-// not announce it when it opens: the game window is a window (AT-SPI "frame").
-QAccessibleInterface* gameWindowAccessible(const QString& className, QObject* object)
-{
-    if (!object || !object->isWidgetType())
-        return nullptr;
-    if (className == QLatin1String(GameView::staticMetaObject.className()))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-    if (object->objectName() == QLatin1String(GameView::announcerName))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
-    return nullptr;
-}
 
 // The key's place on the keyboard: on Linux, Qt's platforms give the XKB
 // keycode as the native scan code; elsewhere that number means another key.
@@ -42,11 +29,7 @@ quint32 xkbKeycode(const QKeyEvent& event)
 
 GameView::GameView(game::Host& host, QWidget* parent) : QWidget(parent), host_(host)
 {
-    static const bool rolesInstalled = [] {
-        QAccessible::installFactory(gameWindowAccessible);
-        return true;
-    }();
-    Q_UNUSED(rolesInstalled);
+    installAccessibles();
     setFocusPolicy(Qt::StrongFocus);
     setFont(windowFont());
     setAttribute(Qt::WA_OpaquePaintEvent);

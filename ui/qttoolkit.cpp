@@ -1,5 +1,7 @@
 #include "ui/qttoolkit.h"
 
+#include "ui/accessible.h"
+
 #include <QAbstractButton>
 #include <QInputDialog>
 #include <QLabel>
@@ -84,6 +86,7 @@ void QtToolkit::MsgBox(const std::string& text)
 
 std::string QtToolkit::InputBox(const std::string& prompt)
 {
+    installAccessibles();   // the name's field read whole
     QInputDialog box(parent_);
     box.setWindowTitle(QString::fromUtf8(boxTitle));
     box.setInputMode(QInputDialog::TextInput);

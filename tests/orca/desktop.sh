@@ -32,8 +32,8 @@ speed=$(wait_for_window Form2)
 hear "Bramlo : choix de la vitesse dialog"
 hear "Les touches: 8=haut 6=droite 4=gauche 2 et 5 égale bas."
 hear "Vitesse text"
-# The offered period is still read as "10 selected.", its last digit lost: once
-# the field is read whole, check it here: hear "100 selected"
+# The offered period, selected, read whole.
+hear "100 selected"
 hear "Choisissez la vitesse de 1 à 1000"
 screenshot speed-dialog
 

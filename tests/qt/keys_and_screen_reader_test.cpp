@@ -25,6 +25,30 @@ QString accessibleText(QObject* object, QAccessible::Text kind = QAccessible::Na
     return face ? face->text(kind) : QStringLiteral("<no interface>");
 }
 
+// The text of a field as Orca speaks it: the runs of attributes from its first
+// character to its last, one run after another (runs alike are joined), each
+// run's characters read.
+QString readByRuns(QObject* field)
+{
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(field)->textInterface();
+    if (!text)
+        return QStringLiteral("<no text>");
+    QList<std::pair<int, int>> runs;
+    for (int offset = 0; offset < text->characterCount();) {
+        int start = 0, end = 0;
+        const QString attributes = text->attributes(offset, &start, &end);
+        if (!runs.isEmpty() && attributes.isEmpty())
+            runs.back().second = end;
+        else
+            runs.append({std::max(start, offset), end});
+        offset = std::max(end, offset + 1);
+    }
+    QString read;
+    for (auto [start, end] : runs)
+        read += text->text(start, end);
+    return read;
+}
+
 } // namespace
 
 class KeysAndScreenReaderTest : public QObject {
@@ -115,6 +139,17 @@ private slots:
                  QStringLiteral("Choisissez la vitesse de 1 à 1000 (1 trés trés rapide, 1000 trés trés lent)"
                                 " Les touches: 8=haut 6=droite 4=gauche 2 et 5 égale bas."));
         QCOMPARE(accessibleText(speed.Text1, QAccessible::Value), QStringLiteral("100"));
+        // The offered period, selected, is read whole: "100 selected", not "10 selected".
+        QCOMPARE(readByRuns(speed.Text1), QStringLiteral("100"));
+        QAccessibleTextInterface* field = QAccessible::queryAccessibleInterface(speed.Text1)->textInterface();
+        int start = -1, end = -1;
+        field->selection(0, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, 3));
+        // Its one line, at any offset up to its end.
+        for (int offset : {0, 3}) {
+            QCOMPARE(field->textAtOffset(offset, QAccessible::LineBoundary, &start, &end), QStringLiteral("100"));
+            QCOMPARE(std::pair(start, end), std::pair(0, 3));
+        }
         QCOMPARE(accessibleText(speed.Command1), QStringLiteral("Vallider"));
         QCOMPARE(accessibleText(speed.Label5),
                  QStringLiteral("Les touches: 8=haut 6=droite 4=gauche 2 et 5 égale bas."));
@@ -143,15 +178,19 @@ private slots:
         toolkit.MsgBox(longLine);
         QCOMPARE(description, QString::fromStdString(longLine));
 
-        QString field;
+        QString field, typed;
         BoxDriver input({[&](QWidget* box) {
             name = accessibleText(box);
             field = accessibleText(box->findChild<QLineEdit*>());
-            typeName(QStringLiteral("Ana"))(box);
+            QLineEdit* line = box->findChild<QLineEdit*>();
+            line->insert(QStringLiteral("Ana"));
+            typed = readByRuns(line);
+            QTest::keyClick(line, Qt::Key_Return);
         }});
         QCOMPARE(toolkit.InputBox("Entrez votre nom"), std::string("Ana"));
         QCOMPARE(name, QStringLiteral("Bramlo"));
         QCOMPARE(field, QStringLiteral("Entrez votre nom"));
+        QCOMPARE(typed, QStringLiteral("Ana"));
     }
 };
 
