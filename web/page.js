@@ -43,6 +43,16 @@
   }
 
   // The canvas takes its window's size and the screen's ratio, and the game paints all of it.
+  // The game window's name for a screen reader: the level and the scores, then
+  // where the bonus lies and the heading. A description would be the natural
+  // home of the latter, but Chromium refreshes a description held in a hidden
+  // element only when the name changes, and Orca then says it unasked; a
+  // name's change Orca leaves unsaid on a page, and reads fresh on asking.
+  const spoken = { name: '', where: '' };
+  function nameTheCanvas() {
+    $('screen').setAttribute('aria-label', [spoken.name, spoken.where].filter(Boolean).join('. '));
+  }
+
   function fitCanvas() {
     const [width, height, ratio] = painter.fit();
     game._bramlo_canvas(width, height, ratio);
@@ -70,11 +80,11 @@
       $('caption').textContent = caption;
       document.title = caption;
     },
-    spokenName(name) { $('screen').setAttribute('aria-label', name); },
+    spokenName(name) { spoken.name = name; nameTheCanvas(); },
     // A polite live region: said once, after what the screen reader is saying.
     announce(text) { $('said').textContent = text; },
     // Read when the player asks where the focus is; never said by itself.
-    description(text) { $('where').textContent = text; },
+    description(text) { spoken.where = text; nameTheCanvas(); },
     frame(left, top, width, height) {
       const form = $('Form1');
       form.style.left = `${px(left)}px`;

@@ -36,12 +36,20 @@ def served(folder):
 
 
 @contextlib.contextmanager
-def chromium(scale=1, size=(1000, 800)):
-    """A fresh headless Chromium (its own profile, nothing from the network)."""
+def chromium(scale=1, size=(1000, 800), headless=True, accessible=False):
+    """A fresh Chromium (its own profile, nothing from the network): headless,
+    or in a window of the X server on DISPLAY; accessible, it tells a screen
+    reader what its pages hold."""
     profile = tempfile.mkdtemp(prefix="bramlo-chromium-")
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
-    for flag in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+    if headless:
+        options.add_argument("--headless")
+    else:
+        options.add_argument("--window-position=0,0")
+    if accessible:
+        options.add_argument("--force-renderer-accessibility")
+    for flag in ("--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
                  "--disable-background-networking", "--disable-component-update", "--disable-sync",
                  "--disable-dev-shm-usage", "--user-data-dir=" + profile,
                  "--window-size=%d,%d" % size, "--force-device-scale-factor=%g" % scale):

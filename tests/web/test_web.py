@@ -106,7 +106,7 @@ class Page:
                 look.title = document.title;
                 look.caption = document.getElementById('caption').textContent;
                 look.said = document.getElementById('said').textContent;
-                look.where = document.getElementById('where').textContent;
+                look.name = document.getElementById('screen').getAttribute('aria-label');
                 look.fullPaintDiffers = bramloTest.matchesFullPaint();
                 bramloLooks[name] = look;
                 return true;
@@ -355,9 +355,10 @@ class PlayTest(WebTest):
         state = snap["state"]
         self.assertEqual((state["total"], state["lit"], state["bonus_left"], state["bonus_top"]), (10, 4, 7000, 6000))
         self.assertHeadDrawnAt(snap, state["left"], state["top"])
-        # Said once to a screen reader, politely; where the next bonus lies, on asking.
+        # Said once to a screen reader, politely; the scores and where the next bonus lies, on asking.
         self.assertEqual(snap["said"], "Score Niveau 10, Score Total 10")
-        self.assertEqual(snap["where"], "bonus : %d cases à droite, %d cases plus bas. La tête va vers la droite."
+        self.assertEqual(snap["name"], "bramlo niveau 1, Score Niveau 10, Score Total 10. "
+                         "bonus : %d cases à droite, %d cases plus bas. La tête va vers la droite."
                          % ((7000 - state["left"]) // 100, (6000 - state["top"]) // 100))
         # The four lit segments follow the head, Q1 nearest, in their colours.
         order = [snap["row"].index(colour, 0, snap["cx"]) for colour in SEGMENTS]

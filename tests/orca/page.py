@@ -1,0 +1,168 @@
+"""The page played with Orca running, as a blind player plays it: Chromium in
+a window of the session that tests/orca/page.sh started, real keys typed with
+xdotool (so Orca sees each before the page does), and what Orca says read from
+its debug log, in order. The test hooks (?test) only tell where the game
+stands, so that no key is typed before the game can take it.
+
+Usage: page.py SITE_FOLDER OUTPUT_FOLDER ORCA_LOG PATIENCE_SECONDS"""
+
+import os
+import pathlib
+import re
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "web"))
+import browser  # noqa: E402  (tests/web/browser.py)
+
+site, out, orca_log, patience = sys.argv[1], pathlib.Path(sys.argv[2]), pathlib.Path(sys.argv[3]), float(sys.argv[4])
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+class Orca:
+    """What Orca said, read from its log: hear(text) waits for text after the
+    last thing heard, as tests/orca/session.sh's hear does."""
+
+    said = re.compile(r"SPEECH OUTPUT: '(.*)'\s*\{[^{}]*\}\s*$")
+
+    def __init__(self, log):
+        self.log = log
+        self.line = 0      # the line of the last thing heard,
+        self.column = 0    # and where in it
+
+    def spoken(self):
+        lines = []
+        for number, line in enumerate(self.log.read_text(errors="replace").splitlines(), 1):
+            match = self.said.search(line.replace("\r", ""))
+            if match:
+                lines.append((number, match.group(1)))
+        return lines
+
+    def hear(self, text):
+        """Waits for text (or a compiled pattern); returns its match."""
+        pattern = text if isinstance(text, re.Pattern) else re.compile(re.escape(text))
+        text = pattern.pattern
+        start = time.monotonic()
+        while True:
+            for number, line in self.spoken():
+                if number < self.line:
+                    continue
+                found = pattern.search(line, self.column if number == self.line else 0)
+                if found:
+                    self.line, self.column = number, found.end()
+                    print("Orca said: " + line, flush=True)
+                    return found
+            if time.monotonic() - start > patience:
+                since = [line[self.column:] if number == self.line else line
+                         for number, line in self.spoken() if number >= self.line]
+                fail('Orca did not say "%s" within %g s; it said since:\n  %s' % (text, patience, "\n  ".join(since)))
+            time.sleep(0.1)
+
+    def times(self, text):
+        return sum(line.count(text) for _, line in self.spoken())
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "60", text], check=True)
+
+
+# The bonus on the head's row, 8 cells ahead of it (the head starts at 1000,
+# 3000 twips heading right; cell 18 of 68 across, 28 of 58 down); the next one
+# in the far corner.
+def draw(cell, cells):
+    return "%.6f" % ((cell - 0.5) / cells)
+
+
+query = "?test&draws=%s,%s,%s,%s" % (draw(18, 68), draw(28, 58), draw(68, 68), draw(58, 58))
+
+orca = Orca(orca_log)
+with browser.served(site) as address, browser.chromium(headless=False, accessible=True) as driver:
+    state = lambda: driver.execute_script(  # noqa: E731
+        "return window.bramloTest ? Array.from({length: 13}, (_, i) => bramloTest.state(i)) : null")
+
+    def wait(condition, what):
+        start = time.monotonic()
+        while not condition():
+            if time.monotonic() - start > patience:
+                fail("no %s within %g s" % (what, patience))
+            time.sleep(0.05)
+
+    def shot(name):
+        subprocess.run(["import", "-silent", "-window", "root", str(out / (name + ".png"))], check=False)
+
+    def after_a_tick():
+        """Waits for the next tick: the key gate is open again."""
+        ticks = state()[0]
+        wait(lambda: state()[0] > ticks, "tick")
+
+    driver.get(address + query)
+    # The speed dialog: its purpose, the field and what it asks, read when it takes the focus.
+    orca.hear("Bramlo : choix de la vitesse")
+    orca.hear("Vitesse entry 100")
+    orca.hear("Choisissez la vitesse de 1 à 1000")
+    shot("speed-dialog")
+
+    # A period of 0.4 s typed over the offered one, then Tab to "Vallider" and Space.
+    keys("ctrl+a", "BackSpace")
+    type_text("400")
+    keys("Tab")
+    orca.hear("Vallider")
+    keys("space")
+    wait(lambda: (state() or [-1])[0] >= 1, "first tick of the game")
+    # Its name: the level, the scores, then where the bonus lies (as far as the head has gone by then).
+    orca.hear(re.compile(r"bramlo niveau 1, Score Niveau 0, Score Total 0\. bonus : [0-9]+ cases? à droite, "
+                         r"même ligne\. La tête va vers la droite\."))
+    shot("game-window")
+
+    # Where the bonus lies, asked of Orca (where am I: the keypad's Enter), a
+    # few steps on: as it is then, not as it was when the window opened.
+    wait(lambda: 4 <= state()[0] and state()[4] - state()[1] >= 300, "a few ticks before the bonus")
+    ahead = (state()[4] - state()[1]) // 100
+    keys("KP_Enter")
+    heard = int(orca.hear(re.compile(r"bonus : ([0-9]+) cases? à droite, même ligne")).group(1))
+    if not 0 < heard <= ahead:
+        fail("Orca said the bonus lies %d cells ahead; the head was %d cells from it when asked" % (heard, ahead))
+
+    # The bonus eaten: the new scores said once.
+    wait(lambda: state()[6] == 10, "bonus eaten")
+    orca.hear("Score Niveau 10, Score Total 10")
+
+    # The keys are the game's, not Orca's: the arrow down, the top row's 4, then 8.
+    for key, heading in (("Down", 2), ("4", 4), ("8", 8)):
+        after_a_tick()
+        keys(key)
+        wait(lambda: state()[3] == heading or state()[11] == 1, "heading %d after %s" % (heading, key))
+        if state()[11] == 1:
+            fail("the game ended before %s turned the head" % key)
+    shot("heading-up")
+
+    # The head runs into the top wall: the boxes of the end, each read, each answered from the keyboard.
+    orca.hear("vous avez perdu")
+    shot("lost-box")
+    keys("Return")
+    orca.hear("Entrez votre nom")
+    type_text("Ana")
+    shot("name-box")
+    keys("Return")
+    orca.hear("votre score est de 10 Ana")
+    shot("score-box")
+    keys("Return")
+    wait(lambda: driver.execute_script("return !document.getElementById('over').hidden"), "end of the game")
+    orca.hear("Partie terminée")
+    shot("over")
+
+    for once in ("Score Niveau 10, Score Total 10", "vous avez perdu", "votre score est de 10 Ana",
+                 "Partie terminée"):
+        times = orca.times(once)
+        if times != 1:
+            fail('Orca said "%s" %d times' % (once, times))
+print("the page was played with Orca", flush=True)
