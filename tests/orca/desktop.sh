@@ -24,6 +24,9 @@ out=$2
 start_x
 start_orca
 
+# The cells ahead in the last "bonus : N cases à droite" that hear heard.
+bonus_cells_heard() { spoken | awk -F '\t' -v line="$heard_line" '$1 == line' | sed -n 's/.*bonus : \([0-9]*\) cases\? à droite.*/\1/p'; }
+
 # The head starts at 1000, 3000 twips heading right; the bonus waits on its row
 # at 4200, 3000 twips (cell 40, 28), 32 ticks ahead, and the next one in the far
 # corner.
@@ -49,7 +52,18 @@ xdotool key space
 game=$(wait_for_window "bramlo niveau 1")
 # Read 13 s before the bonus changes the window's name.
 hear "bramlo niveau 1, Score Niveau 0, Score Total 0 frame"
+hear "bonus : "
+at_focus=$(bonus_cells_heard)
 screenshot game-window
+
+# Where the bonus lies, asked of Orca (where am I: the keypad's Enter) two
+# steps on: as it is then, not as it was when the window opened.
+look_at_head
+watch_head right "" 2
+xdotool key KP_Enter
+hear "bonus : "
+asked=$(bonus_cells_heard)
+((asked > 0 && asked <= at_focus - 2)) || fail "asked two steps on, Orca said the bonus lies $asked cells ahead, $at_focus at first"
 
 # The head eats the bonus, its centre at x 287 px then (the glyph drawn over it
 # shifts its green: the head is only looked at here, not watched step by step).
