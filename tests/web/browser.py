@@ -36,8 +36,9 @@ def served(folder):
 
 
 @contextlib.contextmanager
-def chromium(scale=1, size=(1000, 800)):
-    """A fresh headless Chromium (its own profile, nothing from the network)."""
+def chromium(scale=1, size=(1000, 800), mobile=None):
+    """A fresh headless Chromium (its own profile, nothing from the network);
+    with `mobile` (width, height, pixel ratio), a phone's or a tablet's screen with touch."""
     profile = tempfile.mkdtemp(prefix="bramlo-chromium-")
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
@@ -46,6 +47,10 @@ def chromium(scale=1, size=(1000, 800)):
                  "--disable-dev-shm-usage", "--user-data-dir=" + profile,
                  "--window-size=%d,%d" % size, "--force-device-scale-factor=%g" % scale):
         options.add_argument(flag)
+    if mobile:
+        width, height, ratio = mobile
+        options.add_experimental_option("mobileEmulation", {"deviceMetrics": {
+            "width": width, "height": height, "pixelRatio": ratio, "touch": True}})
     # Alerts stay open for the test to read and answer.
     options.set_capability("unhandledPromptBehavior", "ignore")
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
