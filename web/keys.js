@@ -29,5 +29,9 @@ const bramloKeys = (() => {
         (e.getModifierState('AltGraph') ? modifier.altGraph : 0);
       return [text, place, position, modifiers];
     },
+    /** A heading's key on a touch screen (a swipe, the pad): the keypad's key of its digit, typed. */
+    heading(digit) {
+      return [String(digit), places.keypad, digit, 0];
+    },
   };
 })();

@@ -1,7 +1,8 @@
 // The page around the game: the speed dialog, the game window's frame and
-// canvas, the boxes and the end; it hands the clock's ticks, the keys and the
-// closes to the game's host in the module, and its drawing calls to the painter.
-// After Emscripten's loader, the clock, the keys and the painter in bramlo.js.
+// canvas, the boxes and the end; it hands the clock's ticks, the keys (typed,
+// swiped or tapped) and the closes to the game's host in the module, and its
+// drawing calls to the painter. After Emscripten's loader, the clock, the
+// keys, the painter, the fit to the screen and the touch in bramlo.js.
 (() => {
   'use strict';
 
@@ -31,18 +32,23 @@
     if (hooks) hooks.ticked();
   });
 
-  function onKey(e) {
-    if (over || !game || e.isComposing) return;
-    const [text, place, position, modifiers] = bramloKeys.described(e);
+  // The one way in for keys, typed or touched: a key in the game's terms
+  // (keys.js), handed to the game's key table; returns the units it gave the game.
+  function handKey(text, place, position, modifiers) {
+    if (over || !game) return 0;
     const ticks = hooks ? game._bramlo_test_state(0) : 0;
     const units = game._bramlo_key(text.length, text.charCodeAt(0) || 0, text.charCodeAt(1) || 0,
                                    place, position, modifiers);
-    if (units === 0) return;     // no key of the game: the browser's shortcuts work
-    e.preventDefault();          // no scrolling by the arrows, no find-as-you-type
-    if (hooks) hooks.keyHanded(units, ticks);
+    if (hooks && units) hooks.keyHanded(units, ticks);
+    return units;
   }
 
-  // The canvas takes its window's size and the screen's ratio, and the game paints all of it.
+  function onKey(e) {
+    if (e.isComposing) return;
+    if (handKey(...bramloKeys.described(e)) === 0) return;   // no key of the game: the browser's shortcuts work
+    e.preventDefault();          // no scrolling by the arrows, no find-as-you-type
+  }
+
   // The game window's name for a screen reader: the level and the scores, then
   // where the bonus lies and the heading. A description would be the natural
   // home of the latter, but Chromium refreshes a description held in a hidden
@@ -53,10 +59,21 @@
     $('screen').setAttribute('aria-label', [spoken.name, spoken.where].filter(Boolean).join('. '));
   }
 
+  // The canvas takes its window's size at the picture's scale and the screen's ratio, and the game paints all of it.
   function fitCanvas() {
-    const [width, height, ratio] = painter.fit();
+    const [width, height, ratio] = painter.fit(fit.scale());
     game._bramlo_canvas(width, height, ratio);
   }
+
+  // The screen or what the page shows changed: the page fits the screen again, and the canvas its new size.
+  function relayout() {
+    fit.update();
+    if (game && !over) fitCanvas();
+  }
+  const fit = createFit({ view: $('view'), desktop: $('desktop'), canvas: $('screen'), pad: $('pad'),
+                          gameWindow: $('Form1') });
+  const touch = createTouch({ surface: $('Form1'), pad: $('pad'), press: (key) => handKey(...key),
+                              changed: relayout });
 
   // What the game's host in the module calls.
   const page = {
@@ -73,7 +90,8 @@
     speedText() { return $('Text1').value; },
     showGame() {
       $('Form1').hidden = false;
-      fitCanvas();
+      touch.start();
+      relayout();
       document.addEventListener('keydown', onKey);
     },
     caption(caption) {
@@ -91,7 +109,7 @@
       form.style.top = `${px(top)}px`;
       form.style.width = `${px(width)}px`;
       form.style.height = `${px(height)}px`;
-      fitCanvas();
+      relayout();
     },
     period(ms) {
       if (!over) clock.setPeriod(ms);
@@ -108,6 +126,7 @@
     over = true;
     clock.stop();
     document.removeEventListener('keydown', onKey);
+    touch.stop();
     for (const id of ['Form1', 'Form2']) {
       const element = $(id);
       if (element) element.hidden = true;
@@ -115,6 +134,7 @@
     $('overText').textContent = lastWords ? `Partie terminée : ${lastWords}.` : 'Partie terminée.';
     document.title = 'Bramlo : partie terminée';
     $('over').hidden = false;
+    fit.update();
     $('again').focus();
   }
 
@@ -131,6 +151,8 @@
   }
 
   function ready() {
+    fit.update();
+    addEventListener('resize', relayout);
     $('Text1').focus();
     // The speed dialog is on the screen from the first paint: it is plain HTML.
     requestAnimationFrame(() => performance.mark('speed-dialog-drawn'));
@@ -141,6 +163,7 @@
       if (over || !$('Form1').hidden) return;
       game._bramlo_vallider();
       $('Form2').remove();       // the dialog is closed and freed
+      relayout();
       if (!over) $('screen').focus();
     });
     $('Form2Close').addEventListener('click', () => end(''));
@@ -151,7 +174,7 @@
     // Zoom or another screen: the canvas takes the new ratio and is painted again.
     const watchRatio = () => {
       matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener('change', () => {
-        if (game && !over && !$('Form1').hidden) fitCanvas();
+        relayout();
         watchRatio();
       }, { once: true });
     };

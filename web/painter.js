@@ -116,17 +116,32 @@ function createPainter(canvas, windowColour, windowText) {
 
   return {
     /**
-     * The canvas takes the size of its window at the screen's pixel ratio now.
-     * Returns [width, height, ratio]: its size in device pixels and the ratio.
+     * The canvas takes the size of its window at the screen's pixel ratio now,
+     * shown at `scale` (the page's fit to the screen, a binary fraction): its
+     * backing store has a pixel for each pixel of the screen. Returns [width,
+     * height, ratio]: its size in device pixels and the device pixels to a CSS
+     * pixel of the window.
      */
-    fit() {
+    fit(scale = 1) {
       const client = canvas.parentElement;
-      ratio = window.devicePixelRatio || 1;
+      const screenRatio = window.devicePixelRatio || 1;
+      ratio = screenRatio * scale;
       const w = client.clientWidth, h = client.clientHeight;
-      canvas.style.width = `${w}px`;
-      canvas.style.height = `${h}px`;
-      canvas.width = Math.round(w * ratio);
-      canvas.height = Math.round(h * ratio);
+      // Scaled, the canvas is as many whole CSS pixels as give whole device pixels
+      // (a little more than its window, which clips it): an engine lays it out on
+      // whole pixels and would otherwise stretch it by a fraction of one.
+      const whole = (size) => {
+        if (scale === 1) return size;
+        for (let css = size; css < size + 64; ++css) {
+          if (Number.isInteger(css * ratio)) return css;
+        }
+        return Math.round(size * ratio) / ratio;
+      };
+      const cssWidth = whole(w), cssHeight = whole(h);
+      canvas.width = Math.round(cssWidth * ratio);
+      canvas.height = Math.round(cssHeight * ratio);
+      canvas.style.width = `${scale === 1 ? w : cssWidth}px`;
+      canvas.style.height = `${scale === 1 ? h : cssHeight}px`;
       ctx = canvas.getContext('2d', { alpha: false });
       return [canvas.width, canvas.height, ratio];
     },
@@ -147,6 +162,7 @@ function createPainter(canvas, windowColour, windowText) {
       paints += 1;
     },
     paints: () => paints,
+    ratio: () => ratio,
     context: () => ctx,
   };
 }

@@ -2,7 +2,8 @@
 // dialog (game/speed_dialog.h), for web/build to put into index.html, so that
 // the dialog is drawn with the page's first paint, before the module loads:
 //   speed_dialog_html style    the windows' font, as CSS
-//   speed_dialog_html dialog   the dialog Form2, its objects at their places
+//   speed_dialog_html dialog   the dialog Form2, its objects at their places,
+//                              and under it the help for steering by touch
 
 #include "game/speed_dialog.h"
 #include "web/css.h"
@@ -13,6 +14,12 @@
 #include <string_view>
 
 namespace {
+
+/// How to steer on a touch screen, shown under the dialog on touch devices only
+/// (index.html's style): the game's own help names the keys.
+constexpr std::string_view touchHelp =
+    "Sur écran tactile : glissez le doigt sur le jeu vers le haut, la droite, le bas ou la gauche, "
+    "ou touchez les flèches à côté du jeu.";
 
 std::string escaped(std::string_view text)
 {
@@ -59,9 +66,10 @@ std::string element(const game::DialogObject& o)
         return "<div class=\"label\" id=\"" + id + "\"" + named + " style=\"" + style + "\">" + escaped(o.text) +
                "</div>";
     case game::DialogObject::Kind::TextBox:
+        // A phone brings up its digits for it; what is typed stays text, read by the game's rules.
         return "<input id=\"" + id + "\" value=\"" + escaped(o.text) +
-               "\" autofocus autocomplete=\"off\" spellcheck=\"false\"" + named + describedBy() + " style=\"" +
-               style + "\">";
+               "\" inputmode=\"numeric\" autofocus autocomplete=\"off\" spellcheck=\"false\"" + named +
+               describedBy() + " style=\"" + style + "\">";
     case game::DialogObject::Kind::Button:
         return "<button type=\"button\" id=\"" + id + "\"" + named + " style=\"" + style + "\">" + escaped(o.text) +
                "</button>";
@@ -79,7 +87,9 @@ std::string dialog()
     html += "  <div class=\"client\">\n";
     for (const game::DialogObject& o : d.objects)
         html += "    " + element(o) + "\n";
-    html += "  </div>\n</section>\n";
+    html += "  </div>\n";
+    html += "  <p id=\"touchHelp\" class=\"touch-help\">" + escaped(touchHelp) + "</p>\n";
+    html += "</section>\n";
     return html;
 }
 

@@ -10,6 +10,8 @@ function bramloTestHooks({ params, loading, clock, painter, game, repaint }) {
     state: (i) => (game() ? game()._bramlo_test_state(i) : -1),
     clockRunning: clock.running,
     paints: painter.paints,
+    // Device pixels of the canvas to a CSS pixel of the game window: the screen's ratio times the page's scale.
+    ratio: painter.ratio,
     // Pixels that differ between the canvas as it is and a whole paint of the
     // same objects; antialiased edges drawn through a clip may differ by a
     // level or two of a channel, which no eye sees and is not counted.

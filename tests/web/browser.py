@@ -36,10 +36,11 @@ def served(folder):
 
 
 @contextlib.contextmanager
-def chromium(scale=1, size=(1000, 800), headless=True, accessible=False):
+def chromium(scale=1, size=(1000, 800), mobile=None, headless=True, accessible=False):
     """A fresh Chromium (its own profile, nothing from the network): headless,
-    or in a window of the X server on DISPLAY; accessible, it tells a screen
-    reader what its pages hold."""
+    or in a window of the X server on DISPLAY; with `mobile` (width, height,
+    pixel ratio), a phone's or a tablet's screen with touch; accessible, it
+    tells a screen reader what its pages hold."""
     profile = tempfile.mkdtemp(prefix="bramlo-chromium-")
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
@@ -54,6 +55,10 @@ def chromium(scale=1, size=(1000, 800), headless=True, accessible=False):
                  "--disable-dev-shm-usage", "--user-data-dir=" + profile,
                  "--window-size=%d,%d" % size, "--force-device-scale-factor=%g" % scale):
         options.add_argument(flag)
+    if mobile:
+        width, height, ratio = mobile
+        options.add_experimental_option("mobileEmulation", {"deviceMetrics": {
+            "width": width, "height": height, "pixelRatio": ratio, "touch": True}})
     # Alerts stay open for the test to read and answer.
     options.set_capability("unhandledPromptBehavior", "ignore")
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)

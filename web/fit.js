@@ -1,0 +1,125 @@
+// The page on any screen, a phone's as a desktop's: the game's desktop (its
+// windows at their places, in CSS pixels at the game's scale) is scaled as one
+// picture, never above its own size, so that every window shown is seen whole,
+// and the pad of touch.js stands beside the game window: under it on a screen
+// taller than wide, to its right otherwise. The desktop moves only as far as it
+// must: on a screen large enough it stays at scale 1 where it always was.
+// eslint-disable-next-line no-unused-vars
+function createFit({ view, desktop, canvas, pad, gameWindow }) {
+  const edge = 6;                  // CSS pixels kept clear around the picture and the pad
+  let scale = 1;
+  let shiftX = 0, shiftY = 0;      // where the picture's origin stands on the screen
+
+  // The pad's side: room for a thumb on each heading, never most of a small screen.
+  const padSide = (width, height) => Math.round(Math.min(216, Math.max(156, 0.45 * Math.min(width, height))));
+
+  const shown = (element) => element.getClientRects().length > 0;
+
+  // What must be seen whole, in the desktop's own CSS pixels: every window
+  // shown and the help under the speed dialog. The end notice counts by its
+  // width and its top: a longer text scrolls inside it.
+  function needed() {
+    const origin = desktop.getBoundingClientRect();
+    let box = null;
+    for (const element of desktop.querySelectorAll('.window, .touch-help, [data-fit]')) {
+      if (!shown(element)) continue;
+      const r = element.getBoundingClientRect();
+      const left = (r.left - origin.left) / scale, top = (r.top - origin.top) / scale;
+      const right = left + r.width / scale;
+      const bottom = element.dataset.fit === 'width' ? top : top + r.height / scale;
+      box = box ? { left: Math.min(box.left, left), top: Math.min(box.top, top),
+                    right: Math.max(box.right, right), bottom: Math.max(box.bottom, bottom) }
+        : { left, top, right, bottom };
+    }
+    return box;
+  }
+
+  function place() {
+    desktop.style.transform = scale === 1 && shiftX === 0 && shiftY === 0 ? ''
+      : `translate(${shiftX}px, ${shiftY}px) scale(${scale})`;
+  }
+
+  // The canvas's corner in the desktop, in its CSS pixels: whole numbers, as laid out.
+  function canvasCorner() {
+    let left = 0, top = 0;
+    for (let e = canvas; e !== desktop; e = e.offsetParent) {
+      left += e.offsetLeft;
+      top += e.offsetTop;
+      if (e.offsetParent !== desktop) {
+        left += e.offsetParent.clientLeft;     // offsets are from inside the parent's border
+        top += e.offsetParent.clientTop;
+      }
+    }
+    return [left, top];
+  }
+
+  // Where on the screen, near `at` (CSS pixels), an edge falls on a device
+  // pixel exactly: a whole CSS pixel whose device pixels are whole too.
+  function onDevicePixel(at) {
+    const ratio = window.devicePixelRatio || 1;
+    for (let step = 0; step <= 3; ++step) {
+      for (const x of [Math.round(at) + step, Math.round(at) - step]) {
+        if (Math.abs(x * ratio - Math.round(x * ratio)) < 1e-9) return x;
+      }
+    }
+    return Math.round(at * ratio) / ratio;
+  }
+
+  // The picture moves by less than a few CSS pixels so that the canvas's
+  // corner falls on a device pixel: with a scale that is a binary fraction and
+  // whole pixels, the arithmetic is exact in any engine, and the screen shows
+  // the backing store pixel for pixel. A hair off, an engine resamples it.
+  function alignCanvas() {
+    if (!desktop.style.transform || !shown(canvas)) return;
+    const [left, top] = canvasCorner();
+    shiftX = onDevicePixel(shiftX + scale * left) - scale * left;
+    shiftY = onDevicePixel(shiftY + scale * top) - scale * top;
+    place();
+  }
+
+  function placePad(width, height, side, under) {
+    if (pad.hidden) return;
+    const w = gameWindow.getBoundingClientRect();
+    const clamp = (x, low, high) => Math.max(low, Math.min(x, high));
+    // In the middle of the room left beside the window, and level with it.
+    const left = under ? clamp((w.left + w.right - side) / 2, edge, width - edge - side)
+      : Math.max(w.right + edge, (w.right + width - side) / 2);
+    const top = under ? Math.max(w.bottom + edge, (w.bottom + height - side) / 2)
+      : clamp((w.top + w.bottom - side) / 2, edge, height - edge - side);
+    Object.assign(pad.style, { left: `${left}px`, top: `${top}px`, width: `${side}px`, height: `${side}px` });
+  }
+
+  return {
+    /** Lays the page out for the screen and what it shows now. */
+    update() {
+      const box = needed();
+      if (!box) return;
+      const width = view.clientWidth, height = view.clientHeight;
+      const side = pad.hidden ? 0 : padSide(width, height);
+      const under = height > width;
+      const roomX = width - (side && !under ? side + edge : 0);
+      const roomY = height - (side && under ? side + edge : 0);
+      const fits = Math.min(1, (roomX - 2 * edge) / (box.right - box.left),
+                            (roomY - 2 * edge) / Math.max(1, box.bottom - box.top));
+      scale = Math.max(1, Math.floor(fits * 64)) / 64;
+      // The desktop's corner stays at the screen's unless the picture would not be seen whole.
+      const originX = Math.max(0, Math.min(box.left - edge / scale, box.right + edge / scale - roomX / scale));
+      const originY = Math.max(0, Math.min(box.top - edge / scale, box.bottom + edge / scale - roomY / scale));
+      shiftX = -originX * scale;
+      shiftY = -originY * scale;
+      place();
+      alignCanvas();
+      // The end notice scrolls inside itself rather than run off the screen.
+      for (const element of desktop.querySelectorAll('[data-fit="width"]')) {
+        if (!shown(element)) continue;
+        const style = getComputedStyle(element);
+        const room = (height - edge - element.getBoundingClientRect().top) / scale;
+        element.style.maxHeight = `${Math.max(0, room - parseFloat(style.paddingTop) -
+          parseFloat(style.paddingBottom) - parseFloat(style.borderTopWidth) - parseFloat(style.borderBottomWidth))}px`;
+      }
+      placePad(width, height, side, under);
+    },
+    /** The picture's scale: CSS pixels of the screen to one of the desktop. */
+    scale: () => scale,
+  };
+}
