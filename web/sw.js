@@ -11,8 +11,9 @@ const cacheName = `bramlo-${version}`;
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(cacheName);
-    // From the server, never from the browser's HTTP cache: all the files of this build.
-    await cache.addAll(files.map((file) => new Request(file, { cache: 'reload' })));
+    // All the files of this build, each asked again of the server: the page's,
+    // just loaded, come back as "not modified", never as another build's.
+    await cache.addAll(files.map((file) => new Request(file, { cache: 'no-cache' })));
     await self.skipWaiting();
   })());
 });
