@@ -149,6 +149,10 @@ class Page:
 
     def shot(self, name):
         if SHOTS:
+            # Once the page has been drawn again: WebKitGTK's screenshot is the last frame it drew,
+            # which on a slow software renderer can be one from before the last change.
+            self.d.execute_async_script(
+                "requestAnimationFrame(() => requestAnimationFrame(arguments[arguments.length - 1]))")
             self.d.save_screenshot(os.path.join(SHOTS, name + ".png"))
 
     def dispatch(self, key, code, **modifiers):
