@@ -39,8 +39,12 @@ test_packages=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils imagemagic
 
 # What the web edition adds (web/serve, and ./test for its tests): Debian's
 # Emscripten, Node for its tools and the core's tests in WebAssembly, GoogleTest's
-# sources to build for it (googletest), and headless Chromium driven by Selenium.
-web_packages=(emscripten nodejs googletest chromium chromium-driver python3-selenium fonts-dejavu-core fonts-liberation2)
+# sources to build for it (googletest), rsvg-convert for the home screen's
+# pictures of the game's icon (librsvg2-bin), headless Chromium driven by
+# Selenium, and a second engine for the browser tests: WebKitGTK's MiniBrowser
+# (with its library) and its WebDriver, on an X server of their own.
+web_packages=(emscripten nodejs googletest librsvg2-bin chromium chromium-driver python3-selenium
+              fonts-dejavu-core fonts-liberation2 webkit2gtk-driver libwebkit2gtk-4.1-0 xvfb)
 
 # Configures a build folder (quick when it is already configured).
 configure() {

@@ -6,6 +6,20 @@ function bramloTestHooks({ params, loading, clock, painter, game, repaint }) {
   const keyTicks = [];             // and the number of ticks run when it was
   const tickWatchers = new Set();  // called after each tick
 
+  // Every error the page meets, for the tests to read in any browser (not every
+  // browser's driver keeps a console log): uncaught exceptions, files that fail
+  // to load, promises rejected unhandled, and what Emscripten's runtime reports.
+  const errors = [];
+  addEventListener('error', (e) => {
+    errors.push(e.message || `failed to load ${e.target.src || e.target.href || e.target.nodeName}`);
+  }, true);
+  addEventListener('unhandledrejection', (e) => errors.push(`unhandled rejection: ${e.reason}`));
+  const consoleError = console.error;
+  console.error = (...args) => {
+    errors.push(args.join(' '));
+    consoleError.apply(console, args);
+  };
+
   window.bramloTest = {
     state: (i) => (game() ? game()._bramlo_test_state(i) : -1),
     clockRunning: clock.running,
@@ -30,6 +44,7 @@ function bramloTestHooks({ params, loading, clock, painter, game, repaint }) {
     },
     keysSent,
     keyTicks,
+    errors,
     loaded: () => loading.then(() => true),
     // Calls fn after every tick, at once, before any other tick can run; until it returns true.
     everyTick: (fn) => {

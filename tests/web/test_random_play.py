@@ -27,7 +27,7 @@ from selenium.common.exceptions import NoAlertPresentException, UnexpectedAlertP
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import test_web  # noqa: E402
-from browser import served  # noqa: E402
+from browser import page_errors, served  # noqa: E402
 from test_web import MOVES, STATE_NAMES, Page, WebTest, utf16_units  # noqa: E402
 
 SEED = int(os.environ.get("BRAMLO_RANDOM_SEED", "1"))
@@ -281,7 +281,7 @@ class RandomPlayTest(WebTest):
                     keyTicks: bramloTest.keyTicks, final: Array.from({length: 13}, (_, i) => bramloTest.state(i))};""")
         referee = Referee(seed, period, records, boxes)
         try:
-            errors = [e["message"] for e in self.driver.get_log("browser") if e.get("level") == "SEVERE"]
+            errors = page_errors(self.driver)
             referee.expect(errors == [], "the page reported errors", errors)
             referee.check()
         except AssertionError:

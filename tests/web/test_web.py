@@ -22,7 +22,7 @@ from selenium.webdriver.support import expected_conditions
 from selenium.webdriver.support.ui import WebDriverWait
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import chromium, served  # noqa: E402
+from browser import browser, page_errors, served  # noqa: E402
 
 SITE = SHOTS = None
 BASE = None
@@ -149,6 +149,10 @@ class Page:
 
     def shot(self, name):
         if SHOTS:
+            # Once the page has been drawn again: WebKitGTK's screenshot is the last frame it drew,
+            # which on a slow software renderer can be one from before the last change.
+            self.d.execute_async_script(
+                "requestAnimationFrame(() => requestAnimationFrame(arguments[arguments.length - 1]))")
             self.d.save_screenshot(os.path.join(SHOTS, name + ".png"))
 
     def dispatch(self, key, code, **modifiers):
@@ -181,13 +185,12 @@ class WebTest(unittest.TestCase):
     scale = 1
 
     def setUp(self):
-        self._browser = chromium(scale=self.scale)
+        self._browser = browser(scale=self.scale)
         self.driver = self._browser.__enter__()
 
     def tearDown(self):
         try:
-            errors = [e["message"] for e in self.driver.get_log("browser") if e.get("level") == "SEVERE"]
-            self.assertEqual(errors, [], "the page reported errors")
+            self.assertEqual(page_errors(self.driver), [], "the page reported errors")
         finally:
             self._browser.__exit__(None, None, None)
 
@@ -224,7 +227,9 @@ class SpeedDialogTest(WebTest):
         # A screen reader reads the range and the keys as the box takes the focus.
         self.assertEqual(self.driver.find_element(By.ID, "Text1").get_attribute("aria-describedby"),
                          "Label2 Label3 Label5")
-        self.assertEqual(self.driver.find_element(By.CSS_SELECTOR, "#Form2 .title span").text, "Form2")
+        # Texts are read from the page: WebKitWebDriver's element text is empty for any box with overflow: hidden.
+        self.assertEqual(self.driver.execute_script(
+            "return document.querySelector('#Form2 .title span').textContent"), "Form2")
         # The dialog's outer frame at 1800, 2040, 5430 × 4020 twips.
         box = self.driver.execute_script("""
             const f = document.getElementById('Form2').getBoundingClientRect();
@@ -259,7 +264,8 @@ class PlayTest(WebTest):
         page = Page(self.driver, "?test&seed=7&draws=" + FAR_CORNER)
         page.start("200")
         self.assertEqual(self.driver.title, "bramlo niveau 1")
-        self.assertEqual(self.driver.find_element(By.ID, "caption").text, "bramlo niveau 1")
+        self.assertEqual(self.driver.execute_script("return document.getElementById('caption').textContent"),
+                         "bramlo niveau 1")
         self.assertEqual(self.driver.find_elements(By.ID, "Form2"), [], "the speed dialog stays")
         # The game window has the keys, in a page that is an application: a screen reader leaves them to the game.
         self.assertEqual(self.driver.execute_script(
@@ -478,11 +484,17 @@ class KeysTest(WebTest):
             ("Enter", "Enter", {}, "\r"),
             ("Dead", "BracketLeft", {}, ""),
             ("F5", "F5", {}, ""),
-            ("€", "KeyE", {"ctrlKey": True, "altKey": True, "modifierAltGraph": True}, "€"),
+            ("€", "KeyE", {"ctrlKey": True, "altKey": True, "modifierAltGraph": True}, "€"),   # AltGr on Windows
+            ("€", "KeyE", {}, "€"),                     # AltGr on X11: the character alone
             ("😀", "KeyX", {}, "😀"),                    # two UTF-16 units, each handed over as on the desktop
         ]
+        # WebKit's KeyboardEvent takes no modifierAltGraph: a page cannot make the event Windows sends for AltGr.
+        alt_graph = self.driver.execute_script(
+            "return new KeyboardEvent('keydown', {modifierAltGraph: true}).getModifierState('AltGraph')")
         for key, code, modifiers, typed in cases:
             with self.subTest(key=key, code=code, **modifiers):
+                if modifiers.get("modifierAltGraph") and not alt_graph:
+                    self.skipTest("this engine's key events cannot carry AltGraph")
                 units = page.dispatch(key, code, **modifiers)
                 self.assertEqual(units, utf16_units(typed))
         self.assertEqual(page.state()["dir"], RIGHT, "a key moved the head at a stopped clock")
