@@ -39,7 +39,9 @@ TOUCH_HELP = ("Sur écran tactile : glissez le doigt sur le jeu vers le haut, la
               "ou touchez les flèches à côté du jeu.")
 
 # Everything the page shows, with its box on the screen, and what the page
-# reports of its layout: the viewport, how far it scrolls, the pad, the game window.
+# reports of its layout: the viewport, how far it scrolls, the pad, the game
+# window. The desktop's plane, larger than a phone, is only the blue behind the
+# windows: the view that holds it cuts it at the screen's edges.
 LAYOUT = """
 const seen = [];
 for (const e of document.querySelectorAll('body *')) {
@@ -53,7 +55,7 @@ for (const e of document.querySelectorAll('body *')) {
     [left, top, right, bottom] = [Math.max(left, q.left), Math.max(top, q.top), Math.min(right, q.right),
                                   Math.min(bottom, q.bottom)];
   }
-  if (right <= left && bottom <= top) continue;
+  if (right <= left || bottom <= top) continue;
   seen.push([e.id || e.tagName + '.' + e.className, left, top, right, bottom]);
 }
 const box = (id) => {
