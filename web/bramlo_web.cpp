@@ -25,13 +25,23 @@
 // Texts cross as UTF-8; a text handed back is malloc'ed here and freed by the caller.
 
 // clang-format off
-EM_JS(void, jsAlert, (const char* text), { Module.page.alert(UTF8ToString(text)); });
-EM_JS(char*, jsPrompt, (const char* text), {
-    const answer = Module.page.prompt(UTF8ToString(text));
+// The boxes wait for the player's answer without holding the page: the tick
+// that opens one is paused there (Asyncify, see web/CMakeLists.txt) while the
+// page goes on, and resumed once the box is answered.
+EM_ASYNC_JS(void, jsNotice, (const char* text), { await Module.page.notice(UTF8ToString(text)); });
+EM_ASYNC_JS(char*, jsAsk, (const char* text), {
+    const answer = await Module.page.ask(UTF8ToString(text));
     const size = lengthBytesUTF8(answer) + 1;
     const copy = _malloc(size);
     if (copy) stringToUTF8(answer, copy, size);
     return copy;
+});
+// The end of the program: the page says the game is over, and the tick that
+// ended it stays paused for good.
+EM_ASYNC_JS(void, jsGameOver, (), {
+    Module.page.ended();
+    Module.page.tickDone();
+    await new Promise(() => {});
 });
 EM_JS(char*, jsSpeedText, (), {
     const text = Module.page.speedText();
@@ -52,6 +62,7 @@ EM_JS(void, jsPaint, (const double* places, int placeCount, const double* ops, i
 });
 EM_JS(void, jsFont, (int id, const char* css), { Module.page.font(id, UTF8ToString(css)); });
 EM_JS(void, jsEnded, (), { Module.page.ended(); });
+EM_JS(void, jsTickDone, (), { Module.page.tickDone(); });
 EM_JS(void, jsAnnounce, (const char* text), { Module.page.announce(UTF8ToString(text)); });
 EM_JS(void, jsDescription, (const char* text), { Module.page.description(UTF8ToString(text)); });
 // clang-format on
@@ -66,18 +77,30 @@ std::string taken(char* text)
     return text ? std::string(text) : std::string();
 }
 
-/// The desktop services on the browser: its own modal alert() and prompt(),
-/// which hold the page's event loop (no tick, no key) until they are answered.
+/// The desktop services in the page: its own modal boxes, which the tick that
+/// opens them waits for while the page goes on (no tick, no key reaches the game).
 class WebToolkit final : public game::Toolkit {
 public:
-    void MsgBox(const std::string& text) override { jsAlert(text.c_str()); }
-    std::string InputBox(const std::string& prompt) override { return taken(jsPrompt(prompt.c_str())); }
-    [[noreturn]] void End() override { throw game::GameEnded{}; }
+    void MsgBox(const std::string& text) override { jsNotice(text.c_str()); }
+    std::string InputBox(const std::string& prompt) override { return taken(jsAsk(prompt.c_str())); }
+    /// The end of the program, after the last box: the page says the game is over
+    /// and the tick that ended it is never resumed, so nothing of the game runs
+    /// after it. The desktop unwinds the rules with GameEnded up to its host
+    /// instead; the page is built without exceptions, which Asyncify cannot
+    /// pause through in Debian's Emscripten, and which in JavaScript would cost
+    /// every tick (web/CMakeLists.txt).
+    [[noreturn]] void End() override
+    {
+        ended = true;
+        jsGameOver();
+        std::abort();   // never reached: the tick is not resumed
+    }
 
     double Rnd() override { return chance.next(); }
     void Randomize() override { chance.randomize(); }
 
     game::Chance chance;   ///< its test hooks fix the seed or queue draws
+    bool ended = false;    ///< End() was called: the game is over
 };
 
 constexpr double noColour = -1;
@@ -216,10 +239,13 @@ EMSCRIPTEN_KEEPALIVE void bramlo_vallider()
     theGame->host.vallider(web::taken(jsSpeedText()));
 }
 
+/// One tick of the game clock. A tick that opens a box returns from here at once
+/// and goes on when the box is answered; the page is told when it has run to its end.
 EMSCRIPTEN_KEEPALIVE void bramlo_tick()
 {
     if (theGame)
         theGame->host.tick();
+    jsTickDone();
 }
 
 /// A key pressed in the game window, as the page describes it in the game's terms:
@@ -305,7 +331,7 @@ EMSCRIPTEN_KEEPALIVE int bramlo_test_state(int index)
     case 8: return f.NIVEAU;
     case 9: return f.Timer1.Interval;
     case 10: return f.TOUCHELIBRE;
-    case 11: return host.ended() || host.closed() ? 1 : 0;
+    case 11: return host.ended() || host.closed() || theGame->toolkit.ended ? 1 : 0;
     case 12: return lit;
     default:
         if (index >= 13 && static_cast<std::size_t>(index - 13) < web::lastTyped.size())

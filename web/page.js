@@ -2,7 +2,7 @@
 // canvas, the boxes and the end; it hands the clock's ticks, the keys (typed,
 // swiped or tapped) and the closes to the game's host in the module, and its
 // drawing calls to the painter. After Emscripten's loader, the clock, the
-// keys, the painter, the fit to the screen and the touch in bramlo.js.
+// keys, the painter, the fit to the screen, the touch and the boxes in bramlo.js.
 (() => {
   'use strict';
 
@@ -14,28 +14,36 @@
 
   let game = null;                 // the module, once loaded
   let twipsPerPixel = 0;           // the game's scale, read from the module when it has loaded
-  let boxOpened = false;           // a box of the game was open during the handler that just ran
+  // A tick waits for a box of the game: from the box's opening to the end of
+  // the tick, no tick and no key reach the game, nor a change of the screen's ratio.
+  let waiting = false;
+  let refit = false;               // the ratio changed meanwhile: the canvas is refitted after the tick
   let over = false;
   let lastBox = '';
   const painter = createPainter($('screen'), windowColour, windowText);
+  const boxes = createBoxes($('box'), $('desktop'));
   // Set by the test hooks when the page's address asks for them (?test).
   let hooks = null;
 
   const px = (twips) => Math.round(twips / twipsPerPixel);
 
-  // A tick that comes while a box is open cannot run (the box holds the event
-  // loop); after the handler that opened it, the clock starts its period again.
+  // A tick that falls due while a box is open is dropped, never run late; when
+  // the tick that opened the box has run to its end (tickDone), the clock
+  // starts its period again from then. A tick that opens no box ends within
+  // _bramlo_tick; one that opens a box returns from it at once, and goes on
+  // when the box is closed.
   const clock = createClock(() => {
-    boxOpened = false;
+    if (waiting) {
+      if (hooks) hooks.dropped();
+      return;
+    }
     game._bramlo_tick();
-    if (boxOpened) clock.restart();
-    if (hooks) hooks.ticked();
   });
 
   // The one way in for keys, typed or touched: a key in the game's terms
   // (keys.js), handed to the game's key table; returns the units it gave the game.
   function handKey(text, place, position, modifiers) {
-    if (over || !game) return 0;
+    if (over || !game || waiting) return 0;   // behind an open box: nothing reaches the game
     const ticks = hooks ? game._bramlo_test_state(0) : 0;
     const units = game._bramlo_key(text.length, text.charCodeAt(0) || 0, text.charCodeAt(1) || 0,
                                    place, position, modifiers);
@@ -68,7 +76,9 @@
   // The screen or what the page shows changed: the page fits the screen again, and the canvas its new size.
   function relayout() {
     fit.update();
-    if (game && !over) fitCanvas();
+    if (!game || over) return;
+    if (waiting) refit = true;     // the module waits for a box: the canvas is fitted after the tick
+    else fitCanvas();
   }
   const fit = createFit({ view: $('view'), desktop: $('desktop'), canvas: $('screen'), pad: $('pad'),
                           gameWindow: $('Form1') });
@@ -77,15 +87,34 @@
 
   // What the game's host in the module calls.
   const page = {
-    alert(text) {
-      boxOpened = true;
+    // The game's boxes: each resolves once the player has answered it.
+    notice(text) {
+      waiting = true;
       lastBox = text;
-      window.alert(text);
+      const answered = boxes.notice(text);
+      if (hooks) hooks.boxOpened(text);
+      return answered;
     },
-    prompt(text) {
-      boxOpened = true;
-      const answer = window.prompt(text, '');
+    async ask(text) {
+      waiting = true;
+      const answered = boxes.ask(text);
+      if (hooks) hooks.boxOpened(text);
+      const answer = await answered;
       return answer === null ? '' : answer;       // cancelled: an empty text
+    },
+    // The tick has run to its end. After its boxes the game window takes the
+    // keys again, as on the desktop, unless the game is over.
+    tickDone() {
+      if (waiting) {
+        waiting = false;
+        clock.restart();
+        if (!over) {
+          if (refit) fitCanvas();
+          $('screen').focus();
+        }
+        refit = false;
+      }
+      if (hooks) hooks.ticked();
     },
     speedText() { return $('Text1').value; },
     showGame() {
@@ -147,7 +176,8 @@
   });
 
   if (params.has('test')) {
-    hooks = bramloTestHooks({ params, loading, clock, painter, game: () => game, repaint: fitCanvas });
+    hooks = bramloTestHooks({ params, loading, clock, painter, game: () => game, repaint: fitCanvas,
+                              waiting: () => waiting });
   }
 
   function ready() {
@@ -168,6 +198,7 @@
     });
     $('Form2Close').addEventListener('click', () => end(''));
     $('Form1Close').addEventListener('click', () => {
+      if (waiting) return;       // behind the open box: out of the player's reach
       if (game) game._bramlo_close();
       end('');
     });

@@ -1,10 +1,12 @@
 // What the browser tests read of the page and wait for, when its address asks
 // for them (?test): window.bramloTest. Never installed otherwise.
 // eslint-disable-next-line no-unused-vars
-function bramloTestHooks({ params, loading, clock, painter, game, repaint }) {
+function bramloTestHooks({ params, loading, clock, painter, game, repaint, waiting }) {
   const keysSent = [];             // every unit handed to the game,
   const keyTicks = [];             // and the number of ticks run when it was
   const tickWatchers = new Set();  // called after each tick
+  let dropped = 0;                 // ticks that fell due while a box was open
+  const boxes = [];                // the text of every box opened, in order
 
   // Every error the page meets, for the tests to read in any browser (not every
   // browser's driver keeps a console log): uncaught exceptions, files that fail
@@ -45,6 +47,10 @@ function bramloTestHooks({ params, loading, clock, painter, game, repaint }) {
     keysSent,
     keyTicks,
     errors,
+    // A tick waits for a box (from its opening to the tick's end): nothing reaches the game.
+    waiting,
+    dropped: () => dropped,
+    boxes,
     loaded: () => loading.then(() => true),
     // Calls fn after every tick, at once, before any other tick can run; until it returns true.
     everyTick: (fn) => {
@@ -66,6 +72,12 @@ function bramloTestHooks({ params, loading, clock, painter, game, repaint }) {
     },
     ticked() {
       for (const watcher of tickWatchers) watcher();
+    },
+    dropped() {
+      dropped += 1;
+    },
+    boxOpened(text) {
+      boxes.push(text);
     },
     keyHanded(units, ticks) {
       for (let i = 0; i < units; ++i) {

@@ -5,6 +5,8 @@
 // or to the open gate, without a step into a wall, a bar or the trail. After
 // its ticks of steering it makes for one of the walls instead; and now and
 // then it takes the column beside the gate for the gate's.
+// While a tick waits for a box, its keys still go to the page, and reach
+// nothing; it never closes the game window behind a box, which a player cannot.
 // Everything it records is read by the test once the game is over.
 // startRandomPlay(seed of the key stream, period, ticks of steering, the wall
 // to make for then (0 right, 1 left, 2 top, 3 bottom), the tick after which
@@ -28,7 +30,7 @@ window.startRandomPlay = function (seed, period, steerTicks, lastWall, closeAt, 
 
   const play = window.randomPlay = {
     states: [],      // the state at the start, then after every tick
-    presses: [],     // [ticks, units handed before, after, DIRECTION, TOUCHELIBRE, key index, game over]
+    presses: [],     // [ticks, units handed before, after, DIRECTION, TOUCHELIBRE, key index, game over, box open]
     afterEnd: 0,     // bursts of keys pressed once the game was over
     closed: false,   // the player closed the game window
   };
@@ -77,6 +79,7 @@ window.startRandomPlay = function (seed, period, steerTicks, lastWall, closeAt, 
 
   function burst() {
     const over = test.state(ENDED) === 1;
+    const box = test.waiting();
     const count = 1 + Math.floor(random() * 3);
     for (let n = 0; n < count; ++n) {
       const s = now();
@@ -86,7 +89,7 @@ window.startRandomPlay = function (seed, period, steerTicks, lastWall, closeAt, 
       const before = test.keysSent.length;
       document.dispatchEvent(new KeyboardEvent('keydown',
         Object.assign({ key, code, bubbles: true, cancelable: true }, modifiers)));
-      play.presses.push([s[TICKS], before, test.keysSent.length, test.state(DIR), test.state(GATE), index, over]);
+      play.presses.push([s[TICKS], before, test.keysSent.length, test.state(DIR), test.state(GATE), index, over, box]);
     }
     if (over) play.afterEnd += 1;
     if (play.afterEnd < 5) setTimeout(burst, random() * period);
@@ -102,7 +105,7 @@ window.startRandomPlay = function (seed, period, steerTicks, lastWall, closeAt, 
       play.states.push(now());
       if (closeAt && play.states.length === closeAt + 1) {
         setTimeout(() => {
-          if (test.state(ENDED) === 1) return;
+          if (test.state(ENDED) === 1 || test.waiting()) return;
           play.closed = true;
           document.getElementById('Form1Close').click();
         }, random() * period);

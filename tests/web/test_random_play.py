@@ -6,8 +6,9 @@ play. The page records the game's state at the
 start and right after every tick; once a game is over the test replays the
 records against the rules: the key gate and the heading, the one step per
 tick, the walls, the bars, the trail and the gate, eating and scoring, the
-trail's growth, the bonus's cells, the level change, the boxes, the period,
-and nothing after the end. No error may reach the browser's console.
+trail's growth, the bonus's cells, the level change, the boxes, no key
+reaching the game while a box is open, the period, and nothing after the
+end. No error may reach the browser's console.
 
     /usr/bin/python3 tests/web/test_random_play.py SITE_FOLDER [TRACE_FOLDER]
 
@@ -23,17 +24,19 @@ import random
 import sys
 import unittest
 
-from selenium.common.exceptions import NoAlertPresentException, UnexpectedAlertPresentException
-
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import test_web  # noqa: E402
 from browser import page_errors, served  # noqa: E402
-from test_web import MOVES, STATE_NAMES, Page, WebTest, utf16_units  # noqa: E402
+from test_web import MOVES, STATE_NAMES, Box, Page, WebTest, utf16_units  # noqa: E402
 
 SEED = int(os.environ.get("BRAMLO_RANDOM_SEED", "1"))
 TICKS = int(os.environ.get("BRAMLO_RANDOM_TICKS", "4000"))
 PERIODS = (5, 5, 10, 20)
 NAMES = (None, None, "", "Ana", "Zoé", "  deux  mots ", "<b>&amp;</b>")   # None: the box is cancelled
+# How a box is closed: a notice, a name validated, a name box cancelled.
+NOTICE_ANSWERS = ("Enter", "Space", "Escape", "OK", "close")
+NAME_ANSWERS = ("Enter", "OK")
+CANCEL_ANSWERS = ("Escape", "Annuler", "close")
 PLAYER = open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "random_play.js"), encoding="utf-8").read()
 
 # The bars: Left, Top, Width, Height and the levels that have them. Above
@@ -116,11 +119,11 @@ class Referee:
     def check_keys_handed(self):
         """Each key event hands the game the units of its text, then none once the game is over."""
         handed = 0
-        for ticks, before, after, _, _, index, over in self.presses:
+        for ticks, before, after, _, _, index, over, box in self.presses:
             self.where = "key %r after tick %d" % (KEYS[index][:3], ticks)
             self.expect(before == handed, "units were handed outside the key events")
             units = self.sent[before:after]
-            self.expect(units == ([] if over else utf16_units(KEYS[index][3])), "handed", units)
+            self.expect(units == ([] if over or box else utf16_units(KEYS[index][3])), "handed", units)
             self.expect(all(t == ticks for t in self.key_ticks[before:after]), "handed at another tick")
             handed = after
         self.expect(handed == len(self.sent), "units were handed outside the key events")
@@ -199,7 +202,9 @@ class Referee:
     def keys_after(self, tick):
         """The heading and the key gate after the keys handed after this tick: the first
         key shuts the gate, and steers unless it turns straight back."""
-        for ticks, before, after, dir_after, gate_after, index, _ in self.presses_at.get(tick, []):
+        for ticks, before, after, dir_after, gate_after, index, _, box in self.presses_at.get(tick, []):
+            if box:
+                continue   # pressed in the middle of a tick that waits for a box: handed nothing
             self.where = "key %r after tick %d" % (KEYS[index][:3], ticks)
             for unit in self.sent[before:after]:
                 if self.gate:
@@ -219,7 +224,7 @@ class Referee:
 
 class RandomPlayTest(WebTest):
     def test_long_random_play_keeps_the_rules(self):
-        games = ticks = handed = eaten = levels = 0
+        games = ticks = handed = eaten = levels = in_boxes = 0
         top_level = 1
         lost_by = collections.Counter()
         while ticks < TICKS or games < 3:
@@ -227,28 +232,23 @@ class RandomPlayTest(WebTest):
             games += 1
             ticks += len(referee.states) - 1
             handed += len(referee.sent)
+            in_boxes += sum(1 for press in referee.presses if press[7])
             eaten += referee.eaten
             levels += referee.levels
             top_level = max(top_level, referee.states[-1]["level"])
             lost_by[referee.lost_by] += 1
-        print("\nrandom play, seed %d: %d games, %d ticks, %d units handed, %d bonuses eaten, %d level changes, "
-              "up to level %d; lost by %s" % (SEED, games, ticks, handed, eaten, levels, top_level,
-                                              ", ".join("%s %d" % kv for kv in sorted(lost_by.items()))),
-              file=sys.stderr)
+        print("\nrandom play, seed %d: %d games, %d ticks, %d units handed, %d keys pressed during a box, "
+              "%d bonuses eaten, %d level changes, up to level %d; lost by %s"
+              % (SEED, games, ticks, handed, in_boxes, eaten, levels, top_level,
+                 ", ".join("%s %d" % kv for kv in sorted(lost_by.items()))), file=sys.stderr)
         self.assertGreater(eaten, 0, "the player never ate a bonus: the play is too poor to test the rules")
+        self.assertGreater(in_boxes, 0, "no key was pressed during a box: the play never tried the boxes' gate")
 
-    def box_or_end(self):
-        """The open box, or True once the game is over and keys were pressed after it."""
-        try:
-            box = self.driver.switch_to.alert
-            box.text
-            return box
-        except NoAlertPresentException:
-            pass
-        try:
-            return self.driver.execute_script("return randomPlay.afterEnd >= 5")
-        except UnexpectedAlertPresentException:
-            return False
+    def box_or_end(self, page, answered):
+        """The next box once it is open, or True once the game is over and keys were pressed after it."""
+        if self.driver.execute_script("return bramloTest.boxes.length") > answered:
+            return Box(page, answered)
+        return self.driver.execute_script("return randomPlay.afterEnd >= 5")
 
     def play_game(self, seed, last_wall, close):
         """One game; once its ticks of steering are over, the player makes for the wall last_wall.
@@ -261,19 +261,18 @@ class RandomPlayTest(WebTest):
                                    BARS_BY_LEVEL, KEYS)
         boxes = []
         while True:
-            box = page.wait(self.box_or_end, "a box or the end of the game")
+            box = page.wait(lambda: self.box_or_end(page, len(boxes)), "a box or the end of the game")
             if box is True:
                 break
             text, answer = box.text, None
             if text == "Entrez votre nom":
                 answer = chance.choice(NAMES)
                 if answer is None:
-                    box.dismiss()
+                    box.answer(chance.choice(CANCEL_ANSWERS))
                 else:
-                    box.send_keys(answer)
-                    box.accept()
+                    box.answer(chance.choice(NAME_ANSWERS), answer)
             else:
-                box.accept()
+                box.answer(chance.choice(NOTICE_ANSWERS))
             boxes.append((text, answer or ""))
         records = self.driver.execute_script("""
             return {states: randomPlay.states, presses: randomPlay.presses, closed: randomPlay.closed,

@@ -1,6 +1,7 @@
 """The web edition in headless Chromium: the speed dialog, steering with real
-keys, the head followed on the canvas's pixels, eating, the walls, the boxes,
-the end, the keys of other layouts, and a HiDPI screen.
+keys, the head followed on the canvas's pixels, eating, the walls, the game's
+boxes (the page's own dialogs), the end, the keys of other layouts, and a
+HiDPI screen.
 
     /usr/bin/python3 tests/web/test_web.py SITE_FOLDER [SCREENSHOT_FOLDER]
 
@@ -15,10 +16,9 @@ import sys
 import time
 import unittest
 
-from selenium.common.exceptions import TimeoutException
+from selenium.common.exceptions import ElementClickInterceptedException, TimeoutException
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support import expected_conditions
 from selenium.webdriver.support.ui import WebDriverWait
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -143,9 +143,10 @@ class Page:
         except TimeoutException:
             raise AssertionError("timed out waiting for " + what) from None
 
-    def alert(self, timeout=PATIENCE):
-        WebDriverWait(self.d, timeout, poll_frequency=0.02).until(expected_conditions.alert_is_present())
-        return self.d.switch_to.alert
+    def box(self, number):
+        """The game's box opened `number`-th (0 the first), once it is open: what it shows."""
+        self.wait(lambda: self.d.execute_script("return bramloTest.boxes.length") > number, "box %d" % number)
+        return Box(self, number)
 
     def shot(self, name):
         if SHOTS:
@@ -162,6 +163,59 @@ class Page:
             document.dispatchEvent(new KeyboardEvent('keydown',
                 Object.assign({key: arguments[0], code: arguments[1], bubbles: true, cancelable: true}, arguments[2])));
             return bramloTest.keysSent.slice(before);""", key, code, modifiers)
+
+
+# What the open box shows and what has the focus, read in one go.
+BOX_LOOK = """
+const d = document.getElementById('box');
+const shown = (e) => !e.hidden && e.getClientRects().length > 0;
+const field = d.querySelector('input'), focused = document.activeElement;
+return {open: d.open, role: d.getAttribute('role'), modal: d.getAttribute('aria-modal'),
+        title: document.getElementById(d.getAttribute('aria-labelledby')).textContent,
+        text: document.getElementById(d.getAttribute('aria-describedby')).textContent,
+        buttons: [...d.querySelectorAll('.boxButtons button')].filter(shown).map((b) => b.textContent),
+        field: shown(field), fieldName: field.getAttribute('aria-labelledby'),
+        focus: focused === field ? 'field' : d.contains(focused) ? focused.textContent : focused.id,
+        inert: document.getElementById('desktop').inert, ticks: bramloTest.state(0),
+        boxes: bramloTest.boxes.length};
+"""
+
+
+class Box:
+    """One of the game's boxes in the page, open: how the test sees it and answers it."""
+
+    def __init__(self, page, number):
+        self.page, self.d, self.number = page, page.d, number
+        self.look = self.d.execute_script(BOX_LOOK)
+        self.text = self.look["text"]
+
+    def press(self, key):
+        """A real key on whatever has the focus in the box."""
+        self.d.switch_to.active_element.send_keys(key)
+
+    def click(self, what):
+        """A real click on "OK", "Annuler" or the title bar's close box."""
+        selector = {"OK": ".boxOk", "Annuler": ".boxCancel", "close": ".boxClose"}[what]
+        self.d.find_element(By.CSS_SELECTOR, "#box " + selector).click()
+
+    def answer(self, how, name=None):
+        """Types the name if one is given, then closes the box: by Enter, Space or
+        Escape on what has the focus, or a click on "OK", "Annuler" or the close box."""
+        if name:
+            self.d.switch_to.active_element.send_keys(name)
+        keys = {"Enter": Keys.ENTER, "Space": Keys.SPACE, "Escape": Keys.ESCAPE}
+        if how in keys:
+            self.press(keys[how])
+        else:
+            self.click(how)
+        self.page.wait(self.closed, "box %d to close" % self.number)
+
+    def closed(self):
+        """True once this box is closed and the page given back (the next may have opened since)."""
+        return self.d.execute_script("""
+            return bramloTest.boxes.length > arguments[0] ||
+                   !document.getElementById('box').open && !document.getElementById('desktop').inert""",
+                                     self.number + 1)
 
 
 def draw_for(cell, cells):
@@ -193,6 +247,48 @@ class WebTest(unittest.TestCase):
             self.assertEqual(page_errors(self.driver), [], "the page reported errors")
         finally:
             self._browser.__exit__(None, None, None)
+
+    def lose(self, page, name, first=0):
+        """Answers the three boxes of a lost game, the box numbered `first` on, with
+        Enter; the name box with Escape when `name` is None. Returns the score line."""
+        box = page.box(first)
+        self.assertEqual(box.text, "vous avez perdu")
+        box.answer("Enter")
+        box = page.box(first + 1)
+        self.assertEqual(box.text, "Entrez votre nom")
+        if name is None:
+            box.answer("Escape")
+        else:
+            box.answer("Enter", name)
+        box = page.box(first + 2)
+        line = box.text
+        box.answer("Enter")
+        return line
+
+    def assertGameOver(self, page, score_line):
+        self.assertFalse(self.driver.find_element(By.ID, "Form1").is_displayed(), "the game window stays")
+        over = self.driver.find_element(By.ID, "over")
+        self.assertTrue(over.is_displayed())
+        shown = self.driver.execute_script("return document.getElementById('overText').textContent")
+        self.assertEqual(shown, "Partie terminée : %s." % score_line)
+        self.assertIsNone(self.driver.execute_script("return document.querySelector('#over b, #over img')"))
+        self.assertEqual(self.driver.title, "Bramlo : partie terminée")
+        # After the last box, the focus is on the way to another game.
+        self.assertEqual(self.driver.execute_script("return document.activeElement.id"), "again")
+        # Nothing reaches the game again: no tick, no key.
+        state = page.state()
+        self.assertEqual(state["ended"], 1)
+        self.assertFalse(self.driver.execute_script("return bramloTest.clockRunning()"))
+        sent = len(self.driver.execute_script("return bramloTest.keysSent"))
+        self.driver.find_element(By.TAG_NAME, "body").send_keys("8" + Keys.ARROW_UP)
+        time.sleep(0.5)
+        self.assertEqual(page.state(), state)
+        self.assertEqual(len(self.driver.execute_script("return bramloTest.keysSent")), sent)
+        # Another game: the link reloads the page, on the speed dialog.
+        self.driver.find_element(By.ID, "again").click()
+        page.wait(lambda: self.driver.execute_script(
+            "return !!document.getElementById('Text1') && document.readyState === 'complete'"), "the reload")
+        self.assertEqual(self.driver.find_element(By.ID, "Text1").get_attribute("value"), "100")
 
     def assertHeadDrawnAt(self, snap, left, top):
         """The head's fill at its centre, and not beyond its box, on the row and the column through it."""
@@ -310,52 +406,12 @@ class PlayTest(WebTest):
                          "painting only what changed left pixels that a whole paint would not")
         page.shot("steering")
 
-    def _lose(self, page, name):
-        """Answers the three boxes of a lost game; returns the score line."""
-        box = page.alert()
-        self.assertEqual(box.text, "vous avez perdu")
-        box.accept()
-        box = page.alert()
-        self.assertEqual(box.text, "Entrez votre nom")
-        if name is None:
-            box.dismiss()
-        else:
-            box.send_keys(name)
-            box.accept()
-        box = page.alert()
-        line = box.text
-        box.accept()
-        return line
-
-    def assertGameOver(self, page, score_line):
-        self.assertFalse(self.driver.find_element(By.ID, "Form1").is_displayed(), "the game window stays")
-        over = self.driver.find_element(By.ID, "over")
-        self.assertTrue(over.is_displayed())
-        shown = self.driver.execute_script("return document.getElementById('overText').textContent")
-        self.assertEqual(shown, "Partie terminée : %s." % score_line)
-        self.assertIsNone(self.driver.execute_script("return document.querySelector('#over b, #over img')"))
-        self.assertEqual(self.driver.title, "Bramlo : partie terminée")
-        # Nothing reaches the game again: no tick, no key.
-        state = page.state()
-        self.assertEqual(state["ended"], 1)
-        self.assertFalse(self.driver.execute_script("return bramloTest.clockRunning()"))
-        sent = len(self.driver.execute_script("return bramloTest.keysSent"))
-        self.driver.find_element(By.TAG_NAME, "body").send_keys("8" + Keys.ARROW_UP)
-        time.sleep(0.5)
-        self.assertEqual(page.state(), state)
-        self.assertEqual(len(self.driver.execute_script("return bramloTest.keysSent")), sent)
-        # Another game: the link reloads the page, on the speed dialog.
-        self.driver.find_element(By.ID, "again").click()
-        page.wait(lambda: self.driver.execute_script(
-            "return !!document.getElementById('Text1') && document.readyState === 'complete'"), "the reload")
-        self.assertEqual(self.driver.find_element(By.ID, "Text1").get_attribute("value"), "100")
-
     def test_eat_a_bonus_run_into_the_wall_and_answer_the_boxes(self):
         # The first bonus on the head's row, 4 steps ahead; the next one far away.
         page = Page(self.driver, "?test&seed=3&draws=" + bonus_draws((12, 28), (68, 58)))
         page.look_when("eaten", "s[6] === 10")
         page.start("50")
-        line = self._lose(page, "Ana <b>&</b>")
+        line = self.lose(page, "Ana <b>&</b>")
         self.assertEqual(line, "votre score est de 10 Ana <b>&</b>")
         snap = page.looks()["eaten"]
         state = snap["state"]
@@ -376,7 +432,7 @@ class PlayTest(WebTest):
     def test_a_cancelled_name_is_empty(self):
         page = Page(self.driver, "?test&draws=" + FAR_CORNER)
         page.start("5")
-        line = self._lose(page, None)
+        line = self.lose(page, None)
         self.assertEqual(line, "votre score est de 0 ")
         self.assertGameOver(page, line)
 
@@ -397,17 +453,23 @@ class PlayTest(WebTest):
                 const [left, dir, gate] = [1, 3, 10].map((i) => bramloTest.state(i));
                 if (left !== 3600 || dir !== 6 || gate === 0) return false;
                 document.dispatchEvent(new KeyboardEvent('keydown', {key: '8', code: 'Digit8', bubbles: true}));
+                document.activeElement.blur();   // as if the player clicked beside the game window
                 return true;
             });""")
         page.look_when("gate-open", "s[12] === 40")
         page.look_when("level-2", "s[8] === 2")
         page.start("300")
-        box = page.alert()
+        box = page.box(0)
         self.assertEqual(box.text, "niveau suivant")
-        time.sleep(1.5)   # five periods at least with the box open
-        box.accept()
+        # Five periods at least with the box open: every tick that fell due was dropped.
+        page.wait(lambda: self.driver.execute_script("return bramloTest.dropped()") >= 5, "five ticks due")
+        self.assertEqual(page.state()["ticks"], box.look["ticks"], "a tick ran while the box was open")
+        box.answer("OK")
+        # The game window has the keys again, as the desktop's window after its box,
+        # though it had lost the focus before the box.
+        self.assertEqual(self.driver.execute_script("return document.activeElement.id"), "screen")
         # Level 2 goes on, unsteered, into a bar or a wall: the end.
-        self.assertEqual(self._lose(page, "Ana"), "votre score est de 100 Ana")
+        self.assertEqual(self.lose(page, "Ana", first=1), "votre score est de 100 Ana")
 
         # The tick that went through the gate ran the box; the next one came a
         # whole period after the box, never at once: ticks due meanwhile were dropped.
@@ -432,6 +494,127 @@ class PlayTest(WebTest):
         self.assertEqual((second["title"], second["caption"]), ("Bramlo niveau 2", "Bramlo niveau 2"))
         # Level 2's bar obs1 (2800, 2000, 100 × 2000) is drawn black, on the head's row.
         self.assertEqual(second["row"][dev(2850, r)], BLACK, "level 2's bar obs1 is not drawn black")
+
+
+class BoxesTest(WebTest):
+    """The game's boxes as the page's own modal dialogs, titled "Bramlo", in French."""
+
+    # The boxes of a lost game, each answered its own way: the first notice; what is
+    # typed in the name box and how it is closed; the score notice; the name the game got.
+    LOST_GAMES = [
+        ("Enter", "Ana", "Enter", "Enter", "Ana"),
+        ("OK", "Zoé <b>&amp;</b>", "OK", "OK", "Zoé <b>&amp;</b>"),
+        ("Space", "8642", "Escape", "Escape", ""),     # digits typed in the name box steer nothing
+        ("Escape", "Ana", "Annuler", "close", ""),
+        ("close", "Ana", "close", "Space", ""),
+    ]
+
+    def assertBoxShown(self, box, text, asking):
+        look = box.look
+        self.assertTrue(look["open"])
+        self.assertEqual((look["text"], look["title"]), (text, "Bramlo"))
+        self.assertEqual(look["buttons"], ["OK", "Annuler"] if asking else ["OK"])
+        self.assertEqual(look["field"], asking)
+        # The name's text box takes the focus; a notice's "OK" does.
+        self.assertEqual(look["focus"], "field" if asking else "OK")
+        # Modal, the rest of the page inert.
+        self.assertEqual((look["role"], look["modal"], look["inert"]), ("alertdialog", "true", True))
+
+    def assertHeardAsAlertDialog(self, box):
+        """Chromium's accessibility tree, as a screen reader reads it: an alert dialog
+        named "Bramlo" described by the box's text, and nothing of the page outside it."""
+        nodes = [n for n in self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+                 if not n.get("ignored")]
+        value = lambda n, key: n.get(key, {}).get("value")
+        self.assertEqual([(value(n, "name"), value(n, "description")) for n in nodes
+                          if value(n, "role") == "alertdialog"], [("Bramlo", box.text)])
+        # The box's buttons and its close box; not the game window's canvas, close box or anything else.
+        self.assertEqual(sorted(value(n, "name") for n in nodes if value(n, "role") == "button"),
+                         sorted(box.look["buttons"] + ["Fermer"]))
+        self.assertFalse([n for n in nodes if value(n, "role") in ("image", "img", "canvas", "link")],
+                         "the page outside the box is heard")
+        # What WebDriver computes for it, too.
+        dialog = self.driver.find_element(By.ID, "box")
+        self.assertEqual((dialog.aria_role, dialog.accessible_name), ("alertdialog", "Bramlo"))
+
+    def test_the_boxes_of_a_lost_game(self):
+        for first, typed, name_closed_by, last, name in self.LOST_GAMES:
+            with self.subTest(first=first, typed=typed, name_closed_by=name_closed_by, last=last):
+                page = Page(self.driver, "?test&draws=" + FAR_CORNER)
+                page.start("5")   # the head runs into the right wall after 61 ticks
+                box = page.box(0)
+                self.assertBoxShown(box, "vous avez perdu", asking=False)
+                self.assertHeardAsAlertDialog(box)
+                # Nothing behind the box can be clicked.
+                with self.assertRaises(ElementClickInterceptedException):
+                    self.driver.find_element(By.ID, "Form1Close").click()
+                ticks = box.look["ticks"]
+                box.answer(first)
+                box = page.box(1)
+                self.assertBoxShown(box, "Entrez votre nom", asking=True)
+                self.assertEqual(box.look["fieldName"], "boxText", "the text box is not named by the box's text")
+                self.assertHeardAsAlertDialog(box)
+                box.answer(name_closed_by, typed)
+                box = page.box(2)
+                line = "votre score est de 0 " + name
+                self.assertBoxShown(box, line, asking=False)
+                box.answer(last)
+                # One tick ran all three boxes: no tick, no key reached the game meanwhile.
+                self.assertEqual(page.state()["ticks"], ticks)
+                self.assertEqual(self.driver.execute_script("return bramloTest.keysSent"), [])
+                self.assertEqual(self.driver.execute_script("return bramloTest.boxes"),
+                                 ["vous avez perdu", "Entrez votre nom", line])
+                self.assertGameOver(page, line)
+
+    def test_no_tick_and_no_key_reach_the_game_during_a_box(self):
+        page = Page(self.driver, "?test&draws=" + FAR_CORNER)
+        page.start("20")
+        box = page.box(0)
+        state = page.state()
+        # Ticks fall due and are dropped; keys pressed in the page or typed in the box reach nothing.
+        page.wait(lambda: self.driver.execute_script("return bramloTest.dropped()") >= 5, "five ticks due")
+        for key, code in (("8", "Digit8"), ("ArrowUp", "ArrowUp"), ("4", "Numpad4")):
+            self.assertEqual(page.dispatch(key, code), [], "key %s reached the game during a box" % key)
+        box.answer("Enter")
+        box = page.box(1)
+        box.press("8642" + Keys.ARROW_UP)
+        self.assertEqual(page.state(), state)
+        self.assertEqual(self.driver.execute_script("return bramloTest.keysSent"), [])
+        self.assertEqual(self.driver.execute_script("return document.activeElement.value"), "8642")
+        page.shot("box-name")
+
+    def test_a_name_of_100000_characters_is_shown_whole(self):
+        # Without a blank to break at: the box wraps it anywhere and scrolls, never leaving the screen.
+        name = ("Zoé-Ana_" * 12500)[:100000]
+        driver = self.driver
+        for size in ((1000, 800), (320, 480)):
+            with self.subTest(size=size):
+                driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                       {"width": size[0], "height": size[1], "deviceScaleFactor": 1, "mobile": False})
+                page = Page(driver, "?test&draws=" + FAR_CORNER)
+                self.assertEqual(driver.execute_script("return [innerWidth, innerHeight]"), list(size))
+                page.start("5")
+                page.box(0).answer("Enter")
+                box = page.box(1)
+                # Pasted, as a player would.
+                driver.execute_script("document.activeElement.value = arguments[0]", name)
+                box.answer("Enter")
+                box = page.box(2)
+                self.assertEqual(box.text, "votre score est de 0 " + name)
+                fit = driver.execute_script("""
+                    const inside = (e) => { const r = e.getBoundingClientRect();
+                        return r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight; };
+                    const t = document.getElementById('boxText');
+                    const before = [t.scrollWidth <= t.clientWidth, t.scrollHeight > t.clientHeight];
+                    t.scrollTop = t.scrollHeight;
+                    return [inside(document.getElementById('box')), inside(document.querySelector('#box .boxOk')),
+                            ...before, Math.abs(t.scrollTop + t.clientHeight - t.scrollHeight) <= 1];""")
+                self.assertEqual(fit, [True] * 5,
+                                 "box and OK inside the screen, text wrapped, scrolling, its end reachable")
+                page.shot("box-long-name-%dx%d" % size)
+                box.answer("OK")
+                self.assertEqual(driver.execute_script("return document.getElementById('overText').textContent"),
+                                 "Partie terminée : votre score est de 0 %s." % name)
 
 
 class CloseTest(WebTest):
