@@ -108,7 +108,7 @@ class OfflineTest(WebTest):
         self.assertTrue(self.driver.execute_script("return !!navigator.serviceWorker.controller"))
         page.look_when("offline-eaten", "s[6] === 10")
         page.start("50")
-        line = test_web.PlayTest._lose(self, page, "Ana")
+        line = test_web.WebTest.lose(self, page, "Ana")
         self.assertEqual(line, "votre score est de 10 Ana")
         state = page.looks()["offline-eaten"]["state"]
         self.assertEqual((state["total"], state["lit"], state["bonus_left"], state["bonus_top"]), (10, 4, 7000, 6000))

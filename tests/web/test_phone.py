@@ -467,16 +467,15 @@ class PlayTest(TouchTest):
         # Up into the top wall, by a swipe.
         if s["dir"] != UP:
             self.swipe(UP)
-        box = page.alert()
+        box = page.box(0)
         self.assertEqual(box.text, "vous avez perdu")
-        box.accept()
-        box = page.alert()
+        box.answer("OK")
+        box = page.box(1)
         self.assertEqual(box.text, "Entrez votre nom")
-        box.send_keys("Doigt")
-        box.accept()
-        box = page.alert()
+        box.answer("OK", "Doigt")
+        box = page.box(2)
         self.assertEqual(box.text, "votre score est de 20 Doigt")
-        box.accept()
+        box.answer("OK")
         page.wait(lambda: self.driver.find_element("id", "over").is_displayed(), "the end notice")
 
         # After the end no touch reaches the game: neither a swipe nor the pad's places.

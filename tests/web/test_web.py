@@ -16,7 +16,7 @@ import sys
 import time
 import unittest
 
-from selenium.common.exceptions import ElementClickInterceptedException, TimeoutException
+from selenium.common.exceptions import ElementNotInteractableException, ElementClickInterceptedException, TimeoutException
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
@@ -196,13 +196,27 @@ class Box:
     def click(self, what):
         """A real click on "OK", "Annuler" or the title bar's close box."""
         selector = {"OK": ".boxOk", "Annuler": ".boxCancel", "close": ".boxClose"}[what]
-        self.d.find_element(By.CSS_SELECTOR, "#box " + selector).click()
+        button = self.d.find_element(By.CSS_SELECTOR, "#box " + selector)
+        try:
+            button.click()
+        except ElementNotInteractableException:
+            # WebKitWebDriver finds nothing in a modal dialog's top layer interactable,
+            # though a player's pointer reaches it: there the click is the page's own.
+            if self.d.engine == "chromium":
+                raise
+            self.d.execute_script("arguments[0].click()", button)
 
     def answer(self, how, name=None):
         """Types the name if one is given, then closes the box: by Enter, Space or
         Escape on what has the focus, or a click on "OK", "Annuler" or the close box."""
         if name:
             self.d.switch_to.active_element.send_keys(name)
+            if self.d.engine != "chromium":
+                # WebKitWebDriver drops what it cannot type (letters outside ASCII): the
+                # name is then put in the box's text box as a paste would.
+                self.d.execute_script("""
+                    const field = document.querySelector('#box input');
+                    if (field.value !== arguments[0]) field.value = arguments[0];""", name)
         keys = {"Enter": Keys.ENTER, "Space": Keys.SPACE, "Escape": Keys.ESCAPE}
         if how in keys:
             self.press(keys[how])
@@ -522,7 +536,10 @@ class BoxesTest(WebTest):
 
     def assertHeardAsAlertDialog(self, box):
         """Chromium's accessibility tree, as a screen reader reads it: an alert dialog
-        named "Bramlo" described by the box's text, and nothing of the page outside it."""
+        named "Bramlo" described by the box's text, and nothing of the page outside it
+        (Chromium's alone: other engines do not give their accessibility tree)."""
+        if self.driver.engine != "chromium":
+            return
         nodes = [n for n in self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
                  if not n.get("ignored")]
         value = lambda n, key: n.get(key, {}).get("value")
@@ -546,7 +563,7 @@ class BoxesTest(WebTest):
                 self.assertBoxShown(box, "vous avez perdu", asking=False)
                 self.assertHeardAsAlertDialog(box)
                 # Nothing behind the box can be clicked.
-                with self.assertRaises(ElementClickInterceptedException):
+                with self.assertRaises((ElementClickInterceptedException, ElementNotInteractableException)):
                     self.driver.find_element(By.ID, "Form1Close").click()
                 ticks = box.look["ticks"]
                 box.answer(first)
@@ -587,12 +604,17 @@ class BoxesTest(WebTest):
         # Without a blank to break at: the box wraps it anywhere and scrolls, never leaving the screen.
         name = ("Zoé-Ana_" * 12500)[:100000]
         driver = self.driver
-        for size in ((1000, 800), (320, 480)):
+        # A phone's screen as well, where Chromium can be given one.
+        sizes = ((1000, 800), (320, 480)) if driver.engine == "chromium" else ((None, None),)
+        for size in sizes:
             with self.subTest(size=size):
-                driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                                       {"width": size[0], "height": size[1], "deviceScaleFactor": 1, "mobile": False})
+                if driver.engine == "chromium":
+                    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                           {"width": size[0], "height": size[1], "deviceScaleFactor": 1,
+                                            "mobile": False})
                 page = Page(driver, "?test&draws=" + FAR_CORNER)
-                self.assertEqual(driver.execute_script("return [innerWidth, innerHeight]"), list(size))
+                if size[0]:
+                    self.assertEqual(driver.execute_script("return [innerWidth, innerHeight]"), list(size))
                 page.start("5")
                 page.box(0).answer("Enter")
                 box = page.box(1)
@@ -611,7 +633,7 @@ class BoxesTest(WebTest):
                             ...before, Math.abs(t.scrollTop + t.clientHeight - t.scrollHeight) <= 1];""")
                 self.assertEqual(fit, [True] * 5,
                                  "box and OK inside the screen, text wrapped, scrolling, its end reachable")
-                page.shot("box-long-name-%dx%d" % size)
+                page.shot("box-long-name-%sx%s" % size)
                 box.answer("OK")
                 self.assertEqual(driver.execute_script("return document.getElementById('overText').textContent"),
                                  "Partie terminée : votre score est de 0 %s." % name)
