@@ -514,8 +514,13 @@ class BoxesTest(WebTest):
         self.assertEqual((look["role"], look["modal"], look["inert"]), ("alertdialog", "true", True))
 
     def assertHeardAsAlertDialog(self, box):
-        """Chromium's accessibility tree, as a screen reader reads it: an alert dialog
-        named "Bramlo" described by the box's text, and nothing of the page outside it."""
+        """The box as a screen reader reads it: an alert dialog named "Bramlo" described
+        by the box's text, and nothing of the page outside it (the whole accessibility
+        tree where the browser gives it, as Chromium does; WebDriver's view elsewhere)."""
+        dialog = self.driver.find_element(By.ID, "box")
+        self.assertEqual((dialog.aria_role, dialog.accessible_name), ("alertdialog", "Bramlo"))
+        if not hasattr(self.driver, "execute_cdp_cmd"):
+            return
         nodes = [n for n in self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
                  if not n.get("ignored")]
         value = lambda n, key: n.get(key, {}).get("value")
@@ -526,9 +531,6 @@ class BoxesTest(WebTest):
                          sorted(box.look["buttons"] + ["Fermer"]))
         self.assertFalse([n for n in nodes if value(n, "role") in ("image", "img", "canvas", "link")],
                          "the page outside the box is heard")
-        # What WebDriver computes for it, too.
-        dialog = self.driver.find_element(By.ID, "box")
-        self.assertEqual((dialog.aria_role, dialog.accessible_name), ("alertdialog", "Bramlo"))
 
     def test_the_boxes_of_a_lost_game(self):
         for first, typed, name_closed_by, last, name in self.LOST_GAMES:
@@ -582,10 +584,15 @@ class BoxesTest(WebTest):
         driver = self.driver
         for size in ((1000, 800), (320, 480)):
             with self.subTest(size=size):
-                driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                                       {"width": size[0], "height": size[1], "deviceScaleFactor": 1, "mobile": False})
+                # Chromium's headless window is at least 500 pixels wide: the viewport is emulated.
+                if hasattr(driver, "execute_cdp_cmd"):
+                    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                        "width": size[0], "height": size[1], "deviceScaleFactor": 1, "mobile": False})
+                else:
+                    driver.set_window_size(*size)
                 page = Page(driver, "?test&draws=" + FAR_CORNER)
-                self.assertEqual(driver.execute_script("return [innerWidth, innerHeight]"), list(size))
+                if hasattr(driver, "execute_cdp_cmd"):
+                    self.assertEqual(driver.execute_script("return [innerWidth, innerHeight]"), list(size))
                 page.start("5")
                 page.box(0).answer("Enter")
                 box = page.box(1)
