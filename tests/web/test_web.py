@@ -536,6 +536,10 @@ class BoxesTest(WebTest):
         for first, typed, name_closed_by, last, name in self.LOST_GAMES:
             with self.subTest(first=first, typed=typed, name_closed_by=name_closed_by, last=last):
                 page = Page(self.driver, "?test&draws=" + FAR_CORNER)
+                # The browser's own boxes, were the page to open one, are only counted.
+                self.driver.execute_script("""
+                    window.browserBoxes = [];
+                    for (const name of ['alert', 'prompt', 'confirm']) window[name] = () => browserBoxes.push(name);""")
                 page.start("5")   # the head runs into the right wall after 61 ticks
                 box = page.box(0)
                 self.assertBoxShown(box, "vous avez perdu", asking=False)
@@ -559,6 +563,7 @@ class BoxesTest(WebTest):
                 self.assertEqual(self.driver.execute_script("return bramloTest.keysSent"), [])
                 self.assertEqual(self.driver.execute_script("return bramloTest.boxes"),
                                  ["vous avez perdu", "Entrez votre nom", line])
+                self.assertEqual(self.driver.execute_script("return browserBoxes"), [])
                 self.assertGameOver(page, line)
 
     def test_no_tick_and_no_key_reach_the_game_during_a_box(self):
