@@ -535,10 +535,12 @@ class BoxesTest(WebTest):
         self.assertEqual((look["role"], look["modal"], look["inert"]), ("alertdialog", "true", True))
 
     def assertHeardAsAlertDialog(self, box):
-        """Chromium's accessibility tree, as a screen reader reads it: an alert dialog
-        named "Bramlo" described by the box's text, and nothing of the page outside it
-        (Chromium's alone: other engines do not give their accessibility tree)."""
-        if self.driver.engine != "chromium":
+        """The box as a screen reader reads it: an alert dialog named "Bramlo" described
+        by the box's text, and nothing of the page outside it (the whole accessibility
+        tree where the browser gives it, as Chromium does; WebDriver's view elsewhere)."""
+        dialog = self.driver.find_element(By.ID, "box")
+        self.assertEqual((dialog.aria_role, dialog.accessible_name), ("alertdialog", "Bramlo"))
+        if not hasattr(self.driver, "execute_cdp_cmd"):
             return
         nodes = [n for n in self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
                  if not n.get("ignored")]
@@ -550,14 +552,15 @@ class BoxesTest(WebTest):
                          sorted(box.look["buttons"] + ["Fermer"]))
         self.assertFalse([n for n in nodes if value(n, "role") in ("image", "img", "canvas", "link")],
                          "the page outside the box is heard")
-        # What WebDriver computes for it, too.
-        dialog = self.driver.find_element(By.ID, "box")
-        self.assertEqual((dialog.aria_role, dialog.accessible_name), ("alertdialog", "Bramlo"))
 
     def test_the_boxes_of_a_lost_game(self):
         for first, typed, name_closed_by, last, name in self.LOST_GAMES:
             with self.subTest(first=first, typed=typed, name_closed_by=name_closed_by, last=last):
                 page = Page(self.driver, "?test&draws=" + FAR_CORNER)
+                # The browser's own boxes, were the page to open one, are only counted.
+                self.driver.execute_script("""
+                    window.browserBoxes = [];
+                    for (const name of ['alert', 'prompt', 'confirm']) window[name] = () => browserBoxes.push(name);""")
                 page.start("5")   # the head runs into the right wall after 61 ticks
                 box = page.box(0)
                 self.assertBoxShown(box, "vous avez perdu", asking=False)
@@ -581,6 +584,7 @@ class BoxesTest(WebTest):
                 self.assertEqual(self.driver.execute_script("return bramloTest.keysSent"), [])
                 self.assertEqual(self.driver.execute_script("return bramloTest.boxes"),
                                  ["vous avez perdu", "Entrez votre nom", line])
+                self.assertEqual(self.driver.execute_script("return browserBoxes"), [])
                 self.assertGameOver(page, line)
 
     def test_no_tick_and_no_key_reach_the_game_during_a_box(self):
@@ -604,16 +608,16 @@ class BoxesTest(WebTest):
         # Without a blank to break at: the box wraps it anywhere and scrolls, never leaving the screen.
         name = ("Zoé-Ana_" * 12500)[:100000]
         driver = self.driver
-        # A phone's screen as well, where Chromium can be given one.
-        sizes = ((1000, 800), (320, 480)) if driver.engine == "chromium" else ((None, None),)
-        for size in sizes:
+        for size in ((1000, 800), (320, 480)):
             with self.subTest(size=size):
-                if driver.engine == "chromium":
-                    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                                           {"width": size[0], "height": size[1], "deviceScaleFactor": 1,
-                                            "mobile": False})
+                # Chromium's headless window is at least 500 pixels wide: the viewport is emulated.
+                if hasattr(driver, "execute_cdp_cmd"):
+                    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                        "width": size[0], "height": size[1], "deviceScaleFactor": 1, "mobile": False})
+                else:
+                    driver.set_window_size(*size)
                 page = Page(driver, "?test&draws=" + FAR_CORNER)
-                if size[0]:
+                if hasattr(driver, "execute_cdp_cmd"):
                     self.assertEqual(driver.execute_script("return [innerWidth, innerHeight]"), list(size))
                 page.start("5")
                 page.box(0).answer("Enter")
