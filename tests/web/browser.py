@@ -100,7 +100,7 @@ def chromium(scale=1, size=(1000, 800), mobile=None, headless=True, accessible=F
         width, height, ratio = mobile
         options.add_experimental_option("mobileEmulation", {"deviceMetrics": {
             "width": width, "height": height, "pixelRatio": ratio, "touch": True}})
-    # Alerts stay open for the test to read and answer.
+    # A browser box, were the page ever to open one, stays open for the test to see.
     options.set_capability("unhandledPromptBehavior", "ignore")
     driver = webdriver.Chrome(service=ChromeService(CHROMEDRIVER), options=options)
     driver.engine = "chromium"
