@@ -16,6 +16,7 @@ Touches are the browser's own, sent through the DevTools protocol
 import contextlib
 import os
 import sys
+import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -141,14 +142,22 @@ bramloTest.everyTick(() => {
 
 
 class Finger:
-    """Real touches on the page, as a touch screen sends them (CSS pixels of the viewport)."""
+    """Real touches on the page, as a touch screen sends them (CSS pixels of the viewport).
+
+    Each touch carries the time a quick finger would give it, a frame after the
+    one before: the browser tells a tap from a long press by those times, and a
+    loaded machine may take longer than a long press between two of our calls."""
+
+    frame = 0.016      # seconds between two touches of one gesture
 
     def __init__(self, driver):
         self.d = driver
+        self.when = 0.0
 
     def _send(self, kind, points):
+        self.when = max(time.time(), self.when + self.frame) if kind == "touchStart" else self.when + self.frame
         self.d.execute_cdp_cmd("Input.dispatchTouchEvent", {
-            "type": kind, "touchPoints": [{"x": x, "y": y} for x, y in points]})
+            "type": kind, "touchPoints": [{"x": x, "y": y} for x, y in points], "timestamp": self.when})
 
     def tap(self, x, y):
         self._send("touchStart", [(x, y)])
