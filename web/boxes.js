@@ -1,50 +1,66 @@
 // The game's boxes in the page: a notice with "OK", and the name box with its
-// text box, "OK" and "Annuler", each a modal dialog titled "Bramlo" (the
-// element #box of index.html). The rest of the page is inert while one is
-// open. A screen reader hears an alert dialog named "Bramlo" with the box's
-// text. Texts are only ever set with textContent.
+// text box, "OK" and "Annuler", each a modal dialog titled "Bramlo" (made from
+// the template #boxTemplate of index.html). The rest of the page is inert while
+// one is open. A screen reader hears an alert dialog named "Bramlo" with the
+// box's text, once, as it opens. Texts are only ever set with textContent.
+//
+// Each box is a dialog of its own: a screen reader presents a dialog as it
+// appears, and one box often follows another at once (the name box after "vous
+// avez perdu"); the same dialog opened again would be heard as the same one,
+// its new text never said. The one before is removed as the next one opens.
 // eslint-disable-next-line no-unused-vars
-function createBoxes(dialog, rest) {
-  const text = dialog.querySelector('.boxText');
-  const field = dialog.querySelector('input');
-  const ok = dialog.querySelector('.boxOk');
-  const cancel = dialog.querySelector('.boxCancel');
-  let answered = null;             // settles the open box's promise
-  let returnTo = null;             // what had the focus before the box
-
-  // Enter in the text box validates, as the default button does (the form's
-  // only submit button, "OK"); Escape, "Annuler" and the close box cancel the
-  // name box, and dismiss a notice as "OK" does.
-  dialog.addEventListener('close', () => {
-    const answer = dialog.returnValue === 'ok' ? field.value : null;
-    rest.inert = false;
-    if (returnTo && returnTo.isConnected) returnTo.focus();
-    returnTo = null;
-    const settle = answered;
-    answered = null;
-    if (settle) settle(answer);
-  });
-  cancel.addEventListener('click', () => dialog.close(''));
-  dialog.querySelector('.boxClose').addEventListener('click', () => dialog.close(''));
+function createBoxes(template, rest) {
+  let dialog = null;               // the box open, or the last one closed
 
   /** Opens a box with this text, with the text box when `asking`; resolves, once it is
    *  closed, to what was typed when it was validated, null otherwise. */
   function open(message, asking) {
-    text.textContent = message;
+    if (dialog) dialog.remove();
+    dialog = template.content.firstElementChild.cloneNode(true);
+    const box = dialog;
+    const field = box.querySelector('input');
+    const ok = box.querySelector('.boxOk');
+    const cancel = box.querySelector('.boxCancel');
+    box.querySelector('.boxText').textContent = message;
     field.hidden = cancel.hidden = !asking;
-    field.value = '';
-    dialog.returnValue = '';
-    returnTo = document.activeElement;
-    rest.inert = true;
-    dialog.showModal();
-    text.scrollTop = 0;
-    (asking ? field : ok).focus();
-    return new Promise((resolve) => { answered = resolve; });
+    const returnTo = document.activeElement;
+
+    return new Promise((resolve) => {
+      // "OK" validates, and so does Enter in the text box (as the desktop's default
+      // button does); Escape, "Annuler" and the close box cancel the name box, and
+      // dismiss a notice as "OK" does.
+      let answer = null;
+      const close = (validated) => {
+        if (!box.open) return;
+        answer = validated && asking ? field.value : null;
+        box.close();
+      };
+      ok.addEventListener('click', () => close(true));
+      cancel.addEventListener('click', () => close(false));
+      box.querySelector('.boxClose').addEventListener('click', () => close(false));
+      field.addEventListener('keydown', (e) => {
+        if (e.key !== 'Enter' || e.isComposing) return;
+        e.preventDefault();
+        close(true);
+      });
+      box.addEventListener('close', () => {
+        rest.inert = false;
+        if (returnTo && returnTo.isConnected) returnTo.focus();
+        resolve(answer);
+      });
+
+      // Shown with the focus already inside (the text box, or "OK" when it is
+      // hidden: both are autofocus): the screen reader says the dialog, its text
+      // and what has the focus in one go.
+      rest.inert = true;
+      document.body.append(box);
+      box.showModal();
+    });
   }
 
   return {
     notice: (message) => open(message, false).then(() => undefined),
     ask: (message) => open(message, true),
-    isOpen: () => dialog.open,
+    isOpen: () => Boolean(dialog && dialog.open),
   };
 }

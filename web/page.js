@@ -21,7 +21,7 @@
   let over = false;
   let lastBox = '';
   const painter = createPainter($('screen'), windowColour, windowText);
-  const boxes = createBoxes($('box'), $('desktop'));
+  const boxes = createBoxes($('boxTemplate'), $('desktop'));
   // Set by the test hooks when the page's address asks for them (?test).
   let hooks = null;
 
@@ -156,6 +156,7 @@
     clock.stop();
     document.removeEventListener('keydown', onKey);
     touch.stop();
+    $('said').textContent = '';        // the last scores are the game's, not the end page's
     for (const id of ['Form1', 'Form2']) {
       const element = $(id);
       if (element) element.hidden = true;

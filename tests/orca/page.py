@@ -99,6 +99,8 @@ with browser.served(site) as address, browser.chromium(headless=False, accessibl
     def shot(name):
         subprocess.run(["import", "-silent", "-window", "root", str(out / (name + ".png"))], check=False)
 
+    boxes = lambda: driver.execute_script("return bramloTest.boxes")  # noqa: E731
+
     def after_a_tick():
         """Waits for the next tick: the key gate is open again."""
         ticks = state()[0]
@@ -146,7 +148,27 @@ with browser.served(site) as address, browser.chromium(headless=False, accessibl
             fail("the game ended before %s turned the head" % key)
     shot("heading-up")
 
-    times = orca.times("Score Niveau 10, Score Total 10")
-    if times != 1:
-        fail('Orca said the new scores %d times' % times)
+    # Heading up, the head runs into the top wall: the game's boxes, each heard as
+    # an alert dialog with its text as it opens; the name typed in its box.
+    wait(lambda: len(boxes()) >= 1, "the first box")
+    orca.hear("vous avez perdu")
+    shot("first-box")
+    keys("Return")
+    wait(lambda: len(boxes()) >= 2, "the name box")
+    orca.hear("Entrez votre nom")
+    type_text("Ana")
+    keys("Return")
+    wait(lambda: len(boxes()) >= 3, "the score box")
+    orca.hear("votre score est de 10 Ana")
+    keys("Return")
+    orca.hear("Partie terminée : votre score est de 10 Ana.")
+    shot("the-end")
+
+    # Said once: the scores, and the end page (not the last scores again). Each box
+    # is heard as it opens, but Chromium tells of a new alert dialog two or three
+    # times and Orca presents each: that count is theirs, not checked here.
+    for text in ("Score Niveau 10, Score Total 10", "Partie terminée"):
+        times = orca.times(text)
+        if times != 1:
+            fail('Orca said "%s" %d times' % (text, times))
 print("the page was played with Orca", flush=True)

@@ -283,10 +283,12 @@ class FitTest(TouchTest):
             ("a long swipe one way", lambda: self.finger.stroke(x, y, (0, 120), steps=12), "2"),
             ("a swipe that turns", lambda: self.finger.stroke(x, y, (0, -40), (-40, 0)), "84"),
             ("a finger that barely moves", lambda: self.finger.stroke(x, y, (10, -10)), ""),
+            # (Chromium may take a tap that follows a pinch within a tenth of a second
+            # for part of it: the pinch comes before the taps, not before the close box's.)
+            ("two fingers spread on the game", lambda: self.finger.spread(x, y), ""),
             ("a tap on the game", lambda: self.finger.tap(x, y), ""),
             ("a mouse dragged across the game", lambda: self.drag_mouse(x, y, 0, -80), ""),
             ("a double tap on the game", lambda: (self.finger.tap(x, y), self.finger.tap(x, y)), ""),
-            ("two fingers spread on the game", lambda: self.finger.spread(x, y), ""),
             ("a screen reader's click on the pad's 8", lambda: self.driver.execute_script(pad_key + ".click()", 8), "8"),
         ]
         for what, do, typed in cases:

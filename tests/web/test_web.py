@@ -547,9 +547,10 @@ class BoxesTest(WebTest):
         value = lambda n, key: n.get(key, {}).get("value")
         self.assertEqual([(value(n, "name"), value(n, "description")) for n in nodes
                           if value(n, "role") == "alertdialog"], [("Bramlo", box.text)])
-        # The box's buttons and its close box; not the game window's canvas, close box or anything else.
+        # The box's buttons only: its close box is the mouse's (Escape does the same), and
+        # nothing of the game window (its canvas, its close box) or of the page.
         self.assertEqual(sorted(value(n, "name") for n in nodes if value(n, "role") == "button"),
-                         sorted(box.look["buttons"] + ["Fermer"]))
+                         sorted(box.look["buttons"]))
         self.assertFalse([n for n in nodes if value(n, "role") in ("image", "img", "canvas", "link")],
                          "the page outside the box is heard")
 
