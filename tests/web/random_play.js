@@ -84,7 +84,10 @@ window.startRandomPlay = function (seed, period, steerTicks, lastWall, closeAt, 
     for (let n = 0; n < count; ++n) {
       const s = now();
       const heading = !over && n === 0 && random() < 0.9 ? steer(s) : 0;
-      const index = heading ? pick(keysFor(heading)) : Math.floor(random() * keys.length);
+      let index = heading ? pick(keysFor(heading)) : Math.floor(random() * keys.length);
+      // WebKit gives even a scripted Escape its default action, which cancels an
+      // open box as a real Escape does: during a box the player presses another key.
+      while (box && keys[index][0] === 'Escape') index = Math.floor(random() * keys.length);
       const [key, code, modifiers] = keys[index];
       const before = test.keysSent.length;
       document.dispatchEvent(new KeyboardEvent('keydown',
