@@ -475,7 +475,13 @@ class PlayTest(TouchTest):
         page.shot(name + "-play")
         s = self.steer(s, self.place(self.bonuses[1]), self.tap, 2)
         self.assertEqual((s["score"], s["lit"]), (20, 8))
-        # Up into the top wall, by a swipe.
+        # Up into the top wall, by a swipe; heading down, first aside (a U-turn is refused),
+        # towards the middle, and up once a tick has taken the turn.
+        if s["dir"] == DOWN:
+            aside = RIGHT if s["left"] < 3600 else LEFT
+            self.swipe(aside)
+            s = self.state_after(page.state()["ticks"] + 1)
+            self.assertEqual(s["dir"], aside)
         if s["dir"] != UP:
             self.swipe(UP)
         box = page.box(0)
