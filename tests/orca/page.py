@@ -113,6 +113,13 @@ with browser.served(site) as address, browser.chromium(headless=False, accessibl
     orca.hear("Vitesse entry 100")
     orca.hear("Choisissez la vitesse de 1 à 1000")
     shot("speed-dialog")
+    # Orca goes into focus mode in the field, unless the page was still loading when
+    # the field took the focus (a busy machine): then it says the loading's end and
+    # stays in browse mode, where digits are its own, and the player goes to the
+    # next control and back, as Orca's users do.
+    if orca.hear(re.compile(r"^(Focus mode|Finished loading)")).group(1) != "Focus mode":
+        keys("Tab", "shift+Tab")
+        orca.hear("Focus mode")
 
     # A period of 0.4 s typed over the offered one, then Tab to "Vallider" and Space.
     keys("ctrl+a", "BackSpace")
