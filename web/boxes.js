@@ -2,7 +2,7 @@
 // text box, "OK" and "Annuler", each a modal dialog titled "Bramlo" (made from
 // the template #boxTemplate of index.html). The rest of the page is inert while
 // one is open. A screen reader hears an alert dialog named "Bramlo" with the
-// box's text, once, as it opens. Texts are only ever set with textContent.
+// box's text as it opens. Texts are only ever set with textContent.
 //
 // Each box is a dialog of its own: a screen reader presents a dialog as it
 // appears, and one box often follows another at once (the name box after "vous
@@ -61,6 +61,5 @@ function createBoxes(template, rest) {
   return {
     notice: (message) => open(message, false).then(() => undefined),
     ask: (message) => open(message, true),
-    isOpen: () => Boolean(dialog && dialog.open),
   };
 }
