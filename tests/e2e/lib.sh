@@ -210,8 +210,8 @@ screenshot()
     import -silent -window root "$shot"
 }
 
-# The head's colour.
-readonly head_colour=80ff80
+# The head's colour, and the most pixels its green spans (a 195-twip disc).
+readonly head_colour=80ff80 head_side=14
 
 # Looks at the game window $game and sets head_x and head_y to twice the centre
 # of the head's green in pixels, whole numbers whatever the size of its box.
@@ -222,7 +222,7 @@ look_at_head()
     local box start=$SECONDS
     [ -x "${BRAMLO_FIND_COLOUR:-}" ] || fail "BRAMLO_FIND_COLOUR names no program (CTest sets it to the build's find_colour)"
     while ((SECONDS - start < patience)); do
-        box=$("$BRAMLO_FIND_COLOUR" "$game" "$head_colour" 2>/dev/null) || box=
+        box=$("$BRAMLO_FIND_COLOUR" "$game" "$head_colour" "$head_side" 2>/dev/null) || box=
         if [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] && ((BASH_REMATCH[1] > 0 && BASH_REMATCH[2] > 0)); then
             head_x=$((2 * BASH_REMATCH[3] + BASH_REMATCH[1]))
             head_y=$((2 * BASH_REMATCH[4] + BASH_REMATCH[2]))
