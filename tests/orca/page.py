@@ -75,14 +75,19 @@ def type_text(text):
     subprocess.run(["xdotool", "type", "--delay", "60", text], check=True)
 
 
-# The bonus on the head's row, 8 cells ahead of it (the head starts at 1000,
-# 3000 twips heading right; cell 18 of 68 across, 28 of 58 down); the next one
-# in the far corner.
+# The head starts at 1000, 3000 twips heading right. Seven bonuses wait on its
+# row, at every other cell from 2200 to 3400 twips (cells 20 to 32 of 68 across,
+# 28 of 58 down), the first 12 cells ahead; the last three up the gate's column
+# (3600 twips, cell 34) at 2800, 2600 and 2400 twips (rows 26, 24, 22), so that
+# the head eats them only if it turned up right under the gate; the next one in
+# the far corner.
 def draw(cell, cells):
     return "%.6f" % ((cell - 0.5) / cells)
 
 
-query = "?test&draws=%s,%s,%s,%s" % (draw(18, 68), draw(28, 58), draw(68, 68), draw(58, 58))
+UNDER_GATE = 3600
+cells = [(column, 28) for column in range(20, 33, 2)] + [(34, row) for row in (26, 24, 22)] + [(68, 58)]
+query = "?test&draws=" + ",".join("%s,%s" % (draw(column, 68), draw(row, 58)) for column, row in cells)
 
 orca = Orca(orca_log)
 with browser.served(site) as address, browser.chromium(headless=False, accessible=True) as driver:
@@ -142,39 +147,64 @@ with browser.served(site) as address, browser.chromium(headless=False, accessibl
     if not 0 < heard <= ahead:
         fail("Orca said the bonus lies %d cells ahead; the head was %d cells from it when asked" % (heard, ahead))
 
-    # The bonus eaten: the new scores said once.
+    # The first bonus eaten: the new scores.
     wait(lambda: state()[6] == 10, "bonus eaten")
     orca.hear("Score Niveau 10, Score Total 10")
 
-    # The keys are the game's, not Orca's: the arrow down, the top row's 4, then 8.
-    for key, heading in (("Down", 2), ("4", 4), ("8", 8)):
+    # Under the gate the top row's 8 turns the head up. A key takes effect at the
+    # next tick, so it is typed as soon as the head is there: the test has a whole
+    # period (0.4 s) to see it and for the key's way through Orca.
+    head_left = lambda: driver.execute_script("return bramloTest.state(1)")  # noqa: E731
+    wait(lambda: head_left() >= UNDER_GATE, "the head under the gate")
+    if head_left() != UNDER_GATE:
+        fail("the head passed under the gate, at %d twips, before the test saw it there" % head_left())
+    keys("8")
+    wait(lambda: state()[3] == 8 or head_left() != UNDER_GATE, "the head heading up")
+    if head_left() != UNDER_GATE:
+        fail("the head went on right to %d twips: the 8 came too late" % head_left())
+    shot("heading-up")
+
+    # Each bonus said as it is eaten; the tenth lights the whole trail and opens
+    # the gate; the head goes through it: the box of the next level, then level 2.
+    for score in range(20, 100, 10):
+        orca.hear("Score Niveau %d, Score Total %d" % (score, score))
+    orca.hear("Score Niveau 100, Score Total 100. La porte est ouverte")
+    wait(lambda: len(boxes()) >= 1, "the box of the next level")
+    orca.hear("niveau suivant")
+    keys("Return")
+    orca.hear("Niveau 2. Score Niveau 0, Score Total 100")
+    shot("level-2")
+
+    # Level 2 starts where level 1 did, the head still heading up. The keys are the
+    # game's, not Orca's: the top row's 4, the arrow Down, the 4 again into the left wall.
+    for key, heading in (("4", 4), ("Down", 2), ("4", 4)):
         after_a_tick()
         keys(key)
         wait(lambda: state()[3] == heading or state()[11] == 1, "heading %d after %s" % (heading, key))
         if state()[11] == 1:
             fail("the game ended before %s turned the head" % key)
-    shot("heading-up")
 
-    # Heading up, the head runs into the top wall: the game's boxes, each heard as
-    # an alert dialog with its text as it opens; the name typed in its box.
-    wait(lambda: len(boxes()) >= 1, "the first box")
+    # The head runs into the left wall: the game's boxes, each heard as an alert
+    # dialog with its text as it opens; the name typed in its box.
+    wait(lambda: len(boxes()) >= 2, "the first box of the end")
     orca.hear("vous avez perdu")
     shot("first-box")
     keys("Return")
-    wait(lambda: len(boxes()) >= 2, "the name box")
+    wait(lambda: len(boxes()) >= 3, "the name box")
     orca.hear("Entrez votre nom")
     type_text("Ana")
     keys("Return")
-    wait(lambda: len(boxes()) >= 3, "the score box")
-    orca.hear("votre score est de 10 Ana")
+    wait(lambda: len(boxes()) >= 4, "the score box")
+    orca.hear("votre score est de 100 Ana")
     keys("Return")
-    orca.hear("Partie terminée : votre score est de 10 Ana.")
+    orca.hear("Partie terminée : votre score est de 100 Ana.")
     shot("the-end")
 
-    # Said once: the scores, and the end page (not the last scores again). Each box
-    # is heard as it opens, but Chromium tells of a new alert dialog two or three
-    # times and Orca presents each: that count is theirs, not checked here.
-    for text in ("Score Niveau 10, Score Total 10", "Partie terminée"):
+    # Said once: the scores, the gate, the level, and the end page (not the last
+    # scores again). Each box is heard as it opens, but Chromium tells of a new
+    # alert dialog two or three times and Orca presents each: that count is
+    # theirs, not checked here.
+    for text in ("Score Niveau 10, Score Total 10", "La porte est ouverte", "Niveau 2.", "Partie terminée"):
         times = orca.times(text)
         if times != 1:
             fail('Orca said "%s" %d times' % (text, times))
