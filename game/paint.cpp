@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <type_traits>
 
 namespace game {
 namespace {
@@ -214,6 +215,39 @@ std::vector<PaintOp> paintList(const Form1& form, double ratio, const std::vecto
                 ops.push_back(std::move(op));
     });
     return ops;
+}
+
+PixelRect reachOf(const PaintOp& op)
+{
+    // A stroke reaches half its pen beyond its path; antialiasing touches every
+    // pixel that any of it covers.
+    const auto around = [](double left, double top, double right, double bottom, double halfPen) {
+        return PixelRect{static_cast<int>(std::floor(left - halfPen)), static_cast<int>(std::floor(top - halfPen)),
+                         static_cast<int>(std::ceil(right + halfPen)), static_cast<int>(std::ceil(bottom + halfPen))};
+    };
+    return std::visit(
+        [&](const auto& call) {
+            using Call = std::decay_t<decltype(call)>;
+            if constexpr (std::is_same_v<Call, FillOp> || std::is_same_v<Call, TextOp>)
+                return call.rect;
+            else if constexpr (std::is_same_v<Call, EllipseOp>)
+                return around(call.left, call.top, call.right, call.bottom, call.pen / 2);
+            else
+                return around(std::min(call.x1, call.x2), std::min(call.y1, call.y2), std::max(call.x1, call.x2),
+                              std::max(call.y1, call.y2), call.pen / 2);
+        },
+        op);
+}
+
+bool needsClip(const std::vector<PaintOp>& ops, const std::vector<PixelRect>& places)
+{
+    const auto inside = [](const PixelRect& r, const PixelRect& place) {
+        return place.left <= r.left && r.right <= place.right && place.top <= r.top && r.bottom <= place.bottom;
+    };
+    return !std::all_of(ops.begin(), ops.end(), [&](const PaintOp& op) {
+        const PixelRect reach = reachOf(op);
+        return reach.empty() || std::any_of(places.begin(), places.end(), [&](const PixelRect& p) { return inside(reach, p); });
+    });
 }
 
 } // namespace game

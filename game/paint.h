@@ -108,4 +108,13 @@ std::vector<PixelRect> repaintPlaces(const std::vector<ObjectChange>& changes, d
 /// pixels of a whole paint there.
 std::vector<PaintOp> paintList(const Form1& form, double ratio, const std::vector<PixelRect>& places);
 
+/// The device pixels that a call may touch, its antialiased edges included; a
+/// text's, its box (every painter clips a text to it).
+PixelRect reachOf(const PaintOp& op);
+
+/// Whether painting `ops` needs the clip to `places`: false when each call
+/// stays inside one of them, as when only the head has moved, so that a
+/// painter for which a clip costs (the page's canvas) can leave it out.
+bool needsClip(const std::vector<PaintOp>& ops, const std::vector<PixelRect>& places);
+
 } // namespace game

@@ -226,6 +226,29 @@ TEST(Repainting, aStraightRunOfTheTrailIsOnePlaceAndATurnTwo)
     EXPECT_EQ(game::repaintPlaces(screen.changes, 1).size(), 2u) << "the head turned up, the trail still in its row";
 }
 
+TEST(Repainting, aPlaceNeedsNoClipUnlessACallReachesOutOfIt)
+{
+    // Where calls reach: a stroke half its pen beyond its path, out to whole pixels; a text its box.
+    EXPECT_EQ(game::reachOf(game::EllipseOp{140.5, 200.5, 152.5, 212.5, 1, {}, {}}), (PixelRect{140, 200, 153, 213}));
+    EXPECT_EQ(game::reachOf(game::SegmentOp{30, 20.5, 10, 20.5, 3, {}}), (PixelRect{8, 19, 32, 22}));
+    EXPECT_EQ(game::reachOf(game::TextOp{PixelRect{1, 2, 3, 4}, nullptr, {}, {}, false}), (PixelRect{1, 2, 3, 4}));
+
+    // A step of the head, at 1 and 2 device pixels to a pixel: every call inside its place.
+    for (const double ratio : {1.0, 2.0}) {
+        PlayedGame g;
+        g.host.tick();
+        const std::vector<PixelRect> places = game::repaintPlaces(g.screen.changes, ratio);
+        EXPECT_FALSE(game::needsClip(game::paintList(g.form, ratio, places), places)) << ratio;
+    }
+    // By the wall, the field's outline band runs out of the place; a circle cut by a place is no better.
+    PlayedGame g;
+    const PixelRect byTheWall{5, 100, 12, 110};
+    EXPECT_TRUE(game::needsClip(game::paintList(g.form, 1, {byTheWall}), {byTheWall}));
+    PixelRect halfTheHead = game::paintedRect(g.form.tovrin, 1);
+    halfTheHead.right -= (halfTheHead.right - halfTheHead.left) / 2;
+    EXPECT_TRUE(game::needsClip(game::paintList(g.form, 1, {halfTheHead}), {halfTheHead}));
+}
+
 TEST(Repainting, unitingAnEmptyPlaceGivesTheOther)
 {
     const PixelRect r{1, 2, 3, 4};

@@ -55,10 +55,11 @@ EM_JS(void, jsCaption, (const char* caption), { Module.page.caption(UTF8ToString
 EM_JS(void, jsSpokenName, (const char* name), { Module.page.spokenName(UTF8ToString(name)); });
 EM_JS(void, jsFrame, (int left, int top, int width, int height), { Module.page.frame(left, top, width, height); });
 EM_JS(void, jsPeriod, (int milliseconds), { Module.page.period(milliseconds); });
-// The drawing calls of a paint (game/paint.h) as numbers, `paintStride` to a call, and the places they paint.
-EM_JS(void, jsPaint, (const double* places, int placeCount, const double* ops, int opCount), {
+// The drawing calls of a paint (game/paint.h) as numbers, `paintStride` to a call, the places they paint,
+// and whether they need the clip to those places.
+EM_JS(void, jsPaint, (const double* places, int placeCount, const double* ops, int opCount, int clip), {
     Module.page.paint(HEAPF64.subarray(places >> 3, (places >> 3) + 4 * placeCount),
-                      HEAPF64.subarray(ops >> 3, (ops >> 3) + 10 * opCount), UTF8ToString);
+                      HEAPF64.subarray(ops >> 3, (ops >> 3) + 10 * opCount), UTF8ToString, clip !== 0);
 });
 EM_JS(void, jsFont, (int id, const char* css), { Module.page.font(id, UTF8ToString(css)); });
 EM_JS(void, jsEnded, (), { Module.page.ended(); });
@@ -155,7 +156,7 @@ private:
         for (const game::PaintOp& op : ops)
             std::visit([this](const auto& call) { add(call); }, op);
         jsPaint(numbers_.data(), static_cast<int>(places.size()), numbers_.data() + first,
-                static_cast<int>((numbers_.size() - first) / paintStride));
+                static_cast<int>((numbers_.size() - first) / paintStride), game::needsClip(ops, places) ? 1 : 0);
     }
 
     void add(Call call, std::initializer_list<double> values)

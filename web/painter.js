@@ -142,23 +142,30 @@ function createPainter(canvas, windowColour, windowText) {
       canvas.height = Math.round(cssHeight * ratio);
       canvas.style.width = `${scale === 1 ? w : cssWidth}px`;
       canvas.style.height = `${scale === 1 ? h : cssHeight}px`;
-      ctx = canvas.getContext('2d', { alpha: false });
+      ctx = canvas.getContext('2d', { alpha: false });   // a new size resets its state: no transform, no colour
+      filling = NaN;
       return [canvas.width, canvas.height, ratio];
     },
     font(id, cssFont) { fonts[id] = cssFont; },
-    /** Paints the calls (`ops`) through a clip to `places` ([left, top, right, bottom] in fours). */
-    paint(places, ops, decode) {
-      ctx.save();
-      ctx.setTransform(1, 0, 0, 1, 0, 0);
-      ctx.beginPath();
-      for (let i = 0; i < places.length; i += 4) {
-        ctx.rect(places[i], places[i + 1], places[i + 2] - places[i], places[i + 3] - places[i + 1]);
+    /**
+     * Paints the calls (`ops`) in `places` ([left, top, right, bottom] in fours),
+     * through a clip to them when the game says a call reaches out of them: a
+     * clip costs the canvas more than the rest of a step of the head.
+     */
+    paint(places, ops, decode, clip) {
+      if (clip) {
+        ctx.save();
+        ctx.beginPath();
+        for (let i = 0; i < places.length; i += 4) {
+          ctx.rect(places[i], places[i + 1], places[i + 2] - places[i], places[i + 3] - places[i + 1]);
+        }
+        ctx.clip();
       }
-      ctx.clip();
-      filling = NaN;
       for (let at = 0; at < ops.length; at += stride) call(ops, at, decode);
-      ctx.restore();
-      filling = NaN;
+      if (clip) {
+        ctx.restore();
+        filling = NaN;             // the fill colour set inside is gone with the clip
+      }
       paints += 1;
     },
     paints: () => paints,
