@@ -185,15 +185,28 @@ private:
     int atCursor(int offset) const { return offset == -2 ? cursorPosition() : offset; }
 };
 
+// The game window: a window (AT-SPI "frame"; a plain top-level QWidget is a
+// "filler" to a screen reader, which then does not announce it when it opens),
+// described by where the bonus lies as of the last step, read when asked.
+class GameWindowAccessible : public QAccessibleWidget {
+public:
+    explicit GameWindowAccessible(GameView* view) : QAccessibleWidget(view, QAccessible::Window) {}
+
+    QString text(QAccessible::Text which) const override
+    {
+        if (which == QAccessible::Description)
+            return static_cast<const GameView*>(widget())->whereTheBonusLies();
+        return QAccessibleWidget::text(which);
+    }
+};
+
 QAccessibleInterface* gameAccessible(const QString& className, QObject* object)
 {
     if (!object || !object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
-    // A plain top-level QWidget is a "filler" to a screen reader, which then
-    // does not announce it when it opens: the game window is a window (AT-SPI "frame").
     if (className == QLatin1String(GameView::staticMetaObject.className()))
-        return new QAccessibleWidget(widget, QAccessible::Window);
+        return new GameWindowAccessible(static_cast<GameView*>(widget));
     if (object->objectName() == QLatin1String(GameView::announcerName))
         return new QAccessibleWidget(widget, QAccessible::Notification);
     if (className == QLatin1String(QLineEdit::staticMetaObject.className()))

@@ -93,10 +93,14 @@ void GameView::announce(const std::string& text)
     announcer_->show();
 }
 
-// Read by a screen reader's where-am-I: where the bonus lies, the heading.
+// Read by a screen reader's where-am-I: where the bonus lies, the heading. Kept
+// here and read through the window's accessible (ui/accessible.cpp), not set as
+// its description: that would tell a screen reader of a change at every step,
+// which Orca cannot speak (Qt's event carries no text) but works through,
+// slower than the clock at a short period, keys waiting behind.
 void GameView::description(const std::string& text)
 {
-    setAccessibleDescription(QString::fromStdString(text));
+    where_ = QString::fromStdString(text);
 }
 
 void GameView::gameEnded()

@@ -31,6 +31,9 @@ public:
     const QRegion& lastRepaint() const { return lastRepaint_; }
     /// The object name of the notification that says what changed to a screen reader.
     static constexpr const char* announcerName = "announcer";
+    /// Where the bonus lies and the heading, as of the last step: the window's
+    /// description, read by a screen reader when asked (where-am-I).
+    const QString& whereTheBonusLies() const { return where_; }
 
 signals:
     /// The game is over (after its last box): the program ends here; the clock is already stopped.
@@ -57,6 +60,7 @@ private:
     game::Host& host_;
     QTimer timer_;
     QWidget* announcer_;   ///< a notification for a screen reader, child of the window
+    QString where_;        ///< see whereTheBonusLies()
     QRegion lastRepaint_;
 };
 

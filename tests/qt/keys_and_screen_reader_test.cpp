@@ -3,6 +3,7 @@
 #include "qt/test_main.h"
 #include "app/form2.h"
 #include "box_driver.h"
+#include "game/speech.h"
 #include "game_on_view.h"
 
 #include <QAccessible>
@@ -120,6 +121,9 @@ private slots:
         QCOMPARE(viewed.form.SCORE, 10);
         QCOMPARE(accessibleText(&view), QStringLiteral("bramlo niveau 1, Score Niveau 10, Score Total 10"));
         QCOMPARE(view.windowTitle(), QStringLiteral("bramlo niveau 1"));
+        // Where the next bonus lies, read as it is now when asked (the bonus of the draws that follow).
+        QCOMPARE(accessibleText(&view, QAccessible::Description), QString::fromStdString(game::whereTheBonusLies(viewed.form)));
+        QVERIFY(accessibleText(&view, QAccessible::Description).startsWith(QStringLiteral("bonus : ")));
         // Said once by a notification shown again, the way Orca speaks it.
         auto* announcer = view.findChild<QWidget*>(QLatin1String(ui::GameView::announcerName));
         QVERIFY(announcer);
