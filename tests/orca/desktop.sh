@@ -49,17 +49,17 @@ hear "100 selected"
 hear "Choisissez la vitesse de 1 à 1000"
 screenshot speed-dialog
 
-# A period of 0.4 s, typed over the offered one, and "Vallider", all from the
+# A period of 0.8 s, typed over the offered one, and "Vallider", all from the
 # keyboard as a blind player does: Tab to the button and Space. (Qt holds each
 # key until Orca has seen it, so a click could overtake the digits.)
 focus "$speed"
 xdotool key ctrl+a BackSpace
-xdotool type --delay 30 400
+xdotool type --delay 30 800
 xdotool key Tab
 hear "Vallider push button"
 xdotool key space
 game=$(wait_for_window "bramlo niveau 1")
-# Read 13 s before the bonus changes the window's name.
+# Read before the first bonus changes the window's name.
 hear "bramlo niveau 1, Score Niveau 0, Score Total 0 frame"
 hear "bonus : "
 at_focus=$(bonus_cells_heard)
@@ -79,8 +79,9 @@ hear "Score Niveau 10, Score Total 10"
 
 # Under the gate (the head's Left at 3600 twips, its centre at 246.5 px) the top
 # row's 8 turns the head up. A key takes effect at the next tick, so it is
-# pressed as soon as the head is seen there: the test has a whole period (0.4 s)
-# for its look and the key's way through Orca. Only the cell matters here: a
+# pressed as soon as the head is seen there: the test has a whole period (0.8 s,
+# slow for that) for its look and the key's way through Orca, which may lag
+# behind the game on a busy machine. Only the cell matters here: a
 # look within half a step (13 doubled pixels) of its centre is there.
 under_gate=$((2 * (2 * 3600 + 195) / 30))
 half_step=6

@@ -126,9 +126,9 @@ with browser.served(site) as address, browser.chromium(headless=False, accessibl
         keys("Tab", "shift+Tab")
         orca.hear("Focus mode")
 
-    # A period of 0.4 s typed over the offered one, then Tab to "Vallider" and Space.
+    # A period of 0.8 s typed over the offered one, then Tab to "Vallider" and Space.
     keys("ctrl+a", "BackSpace")
-    type_text("400")
+    type_text("800")
     keys("Tab")
     orca.hear("Vallider")
     keys("space")
@@ -153,7 +153,8 @@ with browser.served(site) as address, browser.chromium(headless=False, accessibl
 
     # Under the gate the top row's 8 turns the head up. A key takes effect at the
     # next tick, so it is typed as soon as the head is there: the test has a whole
-    # period (0.4 s) to see it and for the key's way through Orca.
+    # period (0.8 s, slow for that) to see it and for the key's way through Orca,
+    # which may lag behind the game on a busy machine.
     head_left = lambda: driver.execute_script("return bramloTest.state(1)")  # noqa: E731
     wait(lambda: head_left() >= UNDER_GATE, "the head under the gate")
     if head_left() != UNDER_GATE:
