@@ -149,8 +149,9 @@ function createPainter(canvas, windowColour, windowText) {
     font(id, cssFont) { fonts[id] = cssFont; },
     /**
      * Paints the calls (`ops`) in `places` ([left, top, right, bottom] in fours),
-     * through a clip to them when the game says a call reaches out of them: a
-     * clip costs the canvas more than the rest of a step of the head.
+     * through a clip to them only when the game says a call reaches out of
+     * them: with its save and restore, a clip was a third of the page's work
+     * for a step of the head.
      */
     paint(places, ops, decode, clip) {
       if (clip) {
