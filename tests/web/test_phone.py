@@ -46,7 +46,7 @@ TOUCH_HELP = ("Sur écran tactile : glissez le doigt sur le jeu vers le haut, la
 LAYOUT = """
 const seen = [];
 for (const e of document.querySelectorAll('body *')) {
-  if (!e.getClientRects().length || e.closest('.unseen') || e.id === 'view' || e.id === 'desktop') continue;
+  if (!e.getClientRects().length || e.id === 'view' || e.id === 'desktop') continue;
   const r = e.getBoundingClientRect();
   let [left, top, right, bottom] = [r.left, r.top, r.right, r.bottom];
   // What a parent that clips its content (the game window's client area) lets be seen of it.
