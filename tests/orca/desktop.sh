@@ -5,8 +5,8 @@
 # (its purpose, its keys, its field), typed into; the game window after
 # "Vallider"; where the bonus lies, asked; the head runs right eating bonuses,
 # the top row's 8 turns it up under the gate, the tenth bonus opens it and the
-# head goes through to level 2; there the arrows and the top row steer it into
-# the left wall; the three boxes.
+# head goes through to level 2; there the arrow Left steers it into the left
+# wall; the three boxes.
 #
 # Usage: desktop.sh BRAMLO_BINARY OUTPUT_FOLDER
 
