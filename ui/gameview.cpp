@@ -36,13 +36,15 @@ GameView::GameView(game::Host& host, QWidget* parent) : QWidget(parent), host_(h
     // Exact periods: a coarse timer may fire up to 5 % late at short periods.
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, [this] { host_.tick(); });
-    // A pixel that paints nothing, shown again with each announcement.
-    announcer_ = new QWidget(this);
-    announcer_->setObjectName(QLatin1String(announcerName));
-    announcer_->setGeometry(0, 0, 1, 1);
-    announcer_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    announcer_->setFocusPolicy(Qt::NoFocus);
-    announcer_->hide();   // until there is something to say: shown empty, it would be read as the window opens
+    // Pixels that paint nothing, one shown again with each announcement.
+    for (QWidget*& announcer : announcers_) {
+        announcer = new QWidget(this);
+        announcer->setObjectName(QLatin1String(announcerName));
+        announcer->setGeometry(0, 0, 1, 1);
+        announcer->setAttribute(Qt::WA_TransparentForMouseEvents);
+        announcer->setFocusPolicy(Qt::NoFocus);
+        announcer->hide();   // until there is something to say: shown empty, it would be read as the window opens
+    }
     host_.setScreen(*this);
 }
 
@@ -85,12 +87,17 @@ void GameView::objects(const std::vector<game::ObjectChange>& changes)
 
 // Qt 6.4 has no announcement for a screen reader, and Orca speaks none of the
 // name or text changes that Qt sends (they carry no text). It speaks a
-// notification as it is shown: its name, once.
+// notification as it is shown: its name, once. The notifications take turns:
+// a screen reader that falls behind (Orca on a busy machine) skips a "shown"
+// of one object when a newer one of the same object waits, and would drop a
+// score; with turns, a newer one comes from another object.
 void GameView::announce(const std::string& text)
 {
-    announcer_->setAccessibleName(QString::fromStdString(text));
-    announcer_->hide();
-    announcer_->show();
+    QWidget* announcer = announcers_[nextAnnouncer_];
+    nextAnnouncer_ = (nextAnnouncer_ + 1) % announcers_.size();
+    announcer->setAccessibleName(QString::fromStdString(text));
+    announcer->hide();
+    announcer->show();
 }
 
 // Read by a screen reader's where-am-I: where the bonus lies, the heading. Kept

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <array>
+#include <cstddef>
 #include <vector>
 
 namespace ui {
@@ -29,7 +31,7 @@ public:
     bool hasEnded() const { return host_.ended(); }
     /// The pixels that the objects' last change asked to paint again, in logical pixels.
     const QRegion& lastRepaint() const { return lastRepaint_; }
-    /// The object name of the notification that says what changed to a screen reader.
+    /// The object name of the notifications that say what changed to a screen reader.
     static constexpr const char* announcerName = "announcer";
     /// Where the bonus lies and the heading, as of the last step: the window's
     /// description, read by a screen reader when asked (where-am-I).
@@ -59,7 +61,8 @@ private:
 
     game::Host& host_;
     QTimer timer_;
-    QWidget* announcer_;   ///< a notification for a screen reader, child of the window
+    std::array<QWidget*, 4> announcers_;   ///< notifications for a screen reader, children of the window, in turn
+    std::size_t nextAnnouncer_ = 0;        ///< the one that says the next announcement
     QString where_;        ///< see whereTheBonusLies()
     QRegion lastRepaint_;
 };

@@ -113,8 +113,10 @@ private slots:
 
     void theGameWindowReadsTheScores()
     {
-        // The first bonus lies one step to the right of the head: the first tick eats it.
+        // The first bonus lies one step to the right of the head: the first tick
+        // eats it; the second one step further, eaten at the second tick.
         ScriptedGame viewed(9, 28);
+        viewed.toolkit.queueCell(10, 28);
         ui::GameView& view = viewed.view;
         QCOMPARE(accessibleText(&view), QStringLiteral("bramlo niveau 1, Score Niveau 0, Score Total 0"));
         viewed.tick();
@@ -125,11 +127,27 @@ private slots:
         QCOMPARE(accessibleText(&view, QAccessible::Description), QString::fromStdString(game::whereTheBonusLies(viewed.form)));
         QVERIFY(accessibleText(&view, QAccessible::Description).startsWith(QStringLiteral("bonus : ")));
         // Said once by a notification shown again, the way Orca speaks it.
-        auto* announcer = view.findChild<QWidget*>(QLatin1String(ui::GameView::announcerName));
-        QVERIFY(announcer);
-        QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->role(), QAccessible::Notification);
-        QCOMPARE(accessibleText(announcer), QStringLiteral("Score Niveau 10, Score Total 10"));
-        QVERIFY(announcer->isVisible());
+        const auto announcers = view.findChildren<QWidget*>(QLatin1String(ui::GameView::announcerName));
+        auto saying = [&](const QString& text) {
+            QWidget* found = nullptr;
+            for (QWidget* announcer : announcers)
+                if (accessibleText(announcer) == text)
+                    found = announcer;
+            return found;
+        };
+        QWidget* first = saying(QStringLiteral("Score Niveau 10, Score Total 10"));
+        QVERIFY(first);
+        QCOMPARE(QAccessible::queryAccessibleInterface(first)->role(), QAccessible::Notification);
+        QVERIFY(first->isVisible());
+        // The next bonus, one step on: said by another notification, so that a
+        // screen reader behind the game cannot take it for a repeat of the first.
+        viewed.tick();
+        QCOMPARE(viewed.form.SCORE, 20);
+        QWidget* second = saying(QStringLiteral("Score Niveau 20, Score Total 20"));
+        QVERIFY(second);
+        QVERIFY(second != first);
+        QVERIFY(second->isVisible());
+        QCOMPARE(accessibleText(first), QStringLiteral("Score Niveau 10, Score Total 10"));
     }
 
     void theSpeedDialogNamesItsFields()
