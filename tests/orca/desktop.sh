@@ -100,6 +100,9 @@ while ((turned_at - head_y < 2 * 13)); do
 done
 note "head at $(where), heading up under the gate"
 screenshot heading-up
+# Orca falls behind while the next bonuses are eaten, one every 1.6 s: when it
+# catches up it says each score, not the last one only.
+hold_orca 4
 
 # Each bonus said as it is eaten; the tenth lights the whole trail and opens the
 # gate; the head goes through it: the box of the next level, then level 2.

@@ -115,6 +115,18 @@ EOF
     note "Orca runs"
 }
 
+# Orca falls behind, as on a busy machine: its own process (under script) is
+# held for SECONDS, and what the game tells it meanwhile waits on the bus.
+# script stops itself when its child stops, and goes on only when woken too.
+hold_orca()
+{
+    local reader
+    reader=$(pgrep -P "$orca_pid") || fail "Orca's own process is gone"
+    kill -STOP "$reader"
+    sleep "$1"
+    kill -CONT "$orca_pid" "$reader"   # script, which stopped with it, first
+}
+
 # Every line Orca spoke so far: its line number in orca.log, a tab, and what it said.
 spoken()
 {
