@@ -67,6 +67,17 @@
     $('screen').setAttribute('aria-label', [spoken.name, spoken.where].filter(Boolean).join('. '));
   }
 
+  // Polite live regions, said once each, after what the screen reader is
+  // saying. They take turns: a screen reader that falls behind (Orca on a busy
+  // machine) skips a change of one region when a newer change of the same
+  // region waits, and would drop a score; with turns, the newer one is another's.
+  const saying = { regions: [], next: 0 };
+  function say(text) {
+    if (!saying.regions.length) saying.regions = Array.from(document.querySelectorAll('#screen > [aria-live]'));
+    saying.regions[saying.next].textContent = text;
+    saying.next = (saying.next + 1) % saying.regions.length;
+  }
+
   // The canvas takes its window's size at the picture's scale and the screen's ratio, and the game paints all of it.
   function fitCanvas() {
     const [width, height, ratio] = painter.fit(fit.scale());
@@ -128,8 +139,7 @@
       document.title = caption;
     },
     spokenName(name) { spoken.name = name; nameTheCanvas(); },
-    // A polite live region: said once, after what the screen reader is saying.
-    announce(text) { $('said').textContent = text; },
+    announce: say,
     // Read when the player asks where the focus is; never said by itself.
     description(text) { spoken.where = text; nameTheCanvas(); },
     frame(left, top, width, height) {
@@ -156,7 +166,8 @@
     clock.stop();
     document.removeEventListener('keydown', onKey);
     touch.stop();
-    $('said').textContent = '';        // the last scores are the game's, not the end page's
+    for (const region of document.querySelectorAll('#screen > [aria-live]'))
+      region.textContent = '';         // the last scores are the game's, not the end page's
     for (const id of ['Form1', 'Form2']) {
       const element = $(id);
       if (element) element.hidden = true;

@@ -9,6 +9,7 @@ Usage: page.py SITE_FOLDER OUTPUT_FOLDER ORCA_LOG PATIENCE_SECONDS"""
 import os
 import pathlib
 import re
+import signal
 import subprocess
 import sys
 import time
@@ -65,6 +66,18 @@ class Orca:
 
     def times(self, text):
         return sum(line.count(text) for _, line in self.spoken())
+
+
+def hold_orca(seconds):
+    """Orca falls behind, as on a busy machine: its own process (under script)
+    is held, and what the page tells it meanwhile waits on the bus. script stops
+    itself when its child stops, and goes on only when woken too."""
+    script = int(os.environ["BRAMLO_ORCA_PID"])
+    reader = int(subprocess.run(["pgrep", "-P", str(script)], check=True, capture_output=True, text=True).stdout.split()[0])
+    os.kill(reader, signal.SIGSTOP)
+    time.sleep(seconds)
+    os.kill(script, signal.SIGCONT)
+    os.kill(reader, signal.SIGCONT)
 
 
 def keys(*names):
@@ -164,6 +177,9 @@ with browser.served(site) as address, browser.chromium(headless=False, accessibl
     if head_left() != UNDER_GATE:
         fail("the head went on right to %d twips: the 8 came too late" % head_left())
     shot("heading-up")
+    # Orca falls behind while the next bonuses are eaten, one every 1.6 s: when it
+    # catches up it says each score, not the last one only.
+    hold_orca(4)
 
     # Each bonus said as it is eaten; the tenth lights the whole trail and opens
     # the gate; the head goes through it: the box of the next level, then level 2.

@@ -22,4 +22,4 @@ out=$2
 start_x
 start_orca
 # Not stopped by a trap: page.py's own failure is the test's.
-/usr/bin/python3 "$here/page.py" "$site" "$out" "$orca_log" "$patience" || fail "the page, with Orca (see $out)"
+BRAMLO_ORCA_PID=$orca_pid /usr/bin/python3 "$here/page.py" "$site" "$out" "$orca_log" "$patience" || fail "the page, with Orca (see $out)"

@@ -105,7 +105,7 @@ class Page:
                 look.picture = document.getElementById('screen').toDataURL();
                 look.title = document.title;
                 look.caption = document.getElementById('caption').textContent;
-                look.said = document.getElementById('said').textContent;
+                look.said = Array.from(document.querySelectorAll('#screen > [aria-live]'), region => region.textContent);
                 look.name = document.getElementById('screen').getAttribute('aria-label');
                 look.fullPaintDiffers = bramloTest.matchesFullPaint();
                 bramloLooks[name] = look;
@@ -382,8 +382,8 @@ class PlayTest(WebTest):
         self.assertEqual(self.driver.execute_script("""
             const screen = document.getElementById('screen');
             return [document.activeElement.id, document.body.getAttribute('role'), screen.getAttribute('role'),
-                    document.getElementById('said').parentElement === screen]"""),
-            ["screen", "application", "application", True])
+                    Array.from(document.querySelectorAll('[aria-live]'), region => region.parentElement === screen)]"""),
+            ["screen", "application", "application", [True] * 4])
         # The game window's outer frame at 1500, 1500, 9000 × 6800 twips.
         box = self.driver.execute_script("""
             const f = document.getElementById('Form1').getBoundingClientRect();
@@ -436,7 +436,7 @@ class PlayTest(WebTest):
         self.assertEqual((state["total"], state["lit"], state["bonus_left"], state["bonus_top"]), (10, 4, 7000, 6000))
         self.assertHeadDrawnAt(snap, state["left"], state["top"])
         # Said once to a screen reader, politely; the scores and where the next bonus lies, on asking.
-        self.assertEqual(snap["said"], "Score Niveau 10, Score Total 10")
+        self.assertEqual(snap["said"], ["Score Niveau 10, Score Total 10", "", "", ""])
         self.assertEqual(snap["name"], "bramlo niveau 1, Score Niveau 10, Score Total 10. "
                          "bonus : %d cases à droite, %d cases plus bas. La tête va vers la droite."
                          % ((7000 - state["left"]) // 100, (6000 - state["top"]) // 100))
