@@ -49,12 +49,12 @@ hear "100 selected"
 hear "Choisissez la vitesse de 1 à 1000"
 screenshot speed-dialog
 
-# A period of 0.8 s, typed over the offered one, and "Vallider", all from the
+# A period of 1.2 s, typed over the offered one, and "Vallider", all from the
 # keyboard as a blind player does: Tab to the button and Space. (Qt holds each
 # key until Orca has seen it, so a click could overtake the digits.)
 focus "$speed"
 xdotool key ctrl+a BackSpace
-xdotool type --delay 30 800
+xdotool type --delay 30 1200
 xdotool key Tab
 hear "Vallider push button"
 xdotool key space
@@ -79,7 +79,7 @@ hear "Score Niveau 10, Score Total 10"
 
 # Under the gate (the head's Left at 3600 twips, its centre at 246.5 px) the top
 # row's 8 turns the head up. A key takes effect at the next tick, so it is
-# pressed as soon as the head is seen there: the test has a whole period (0.8 s,
+# pressed as soon as the head is seen there: the test has a whole period (1.2 s,
 # slow for that) for its look and the key's way through Orca, which may lag
 # behind the game on a busy machine. Only the cell matters here: a
 # look within half a step (13 doubled pixels) of its centre is there.
@@ -100,9 +100,9 @@ while ((turned_at - head_y < 2 * 13)); do
 done
 note "head at $(where), heading up under the gate"
 screenshot heading-up
-# Orca falls behind while the next bonuses are eaten, one every 1.6 s: when it
+# Orca falls behind while the next bonuses are eaten, one every 2.4 s: when it
 # catches up it says each score, not the last one only.
-hold_orca 4
+hold_orca 6
 
 # Each bonus said as it is eaten; the tenth lights the whole trail and opens the
 # gate; the head goes through it: the box of the next level, then level 2.
