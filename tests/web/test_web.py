@@ -463,6 +463,9 @@ class PlayTest(WebTest):
         # time of every tick.
         self.driver.execute_script("""
             window.ticksSeen = [];
+            // When the player answers a box, before the page's own handlers.
+            window.answeredAt = [];
+            document.addEventListener('click', () => answeredAt.push(performance.now()), true);
             bramloTest.everyTick(() => {
                 ticksSeen.push([bramloTest.state(0), bramloTest.state(8), performance.now()]);
                 return false;
@@ -490,13 +493,16 @@ class PlayTest(WebTest):
         self.assertEqual(self.lose(page, "Ana", first=1), "votre score est de 100 Ana")
 
         # The tick that went through the gate ran the box; the next one came a
-        # whole period after the box, never at once: ticks due meanwhile were dropped.
+        # whole period after the box was answered, never at once: ticks due
+        # meanwhile were dropped. (A timer never fires early; it may fire late.)
         seen = self.driver.execute_script("return ticksSeen")
+        answered = self.driver.execute_script("return answeredAt")
         looks = page.looks()
         opened, second = looks.get("gate-open"), looks["level-2"]
         through = next(i for i, t in enumerate(seen) if t[1] == 2)
         self.assertEqual(seen[through + 1][0], seen[through][0] + 1)
-        self.assertGreaterEqual(seen[through + 1][2] - seen[through][2], 0.9 * 300,
+        ok_at = max(t for t in answered if t < seen[through + 1][2])   # the box's "OK"
+        self.assertGreaterEqual(seen[through + 1][2] - ok_at, 300 - 1,
                                 "ticks held during the box ran at once afterwards")
 
         self.assertIsNotNone(opened, "the trail was never complete")
