@@ -71,11 +71,12 @@
   // saying. They take turns: a screen reader that falls behind (Orca on a busy
   // machine) skips a change of one region when a newer change of the same
   // region waits, and would drop a score; with turns, the newer one is another's.
-  const saying = { regions: [], next: 0 };
+  const liveRegions = () => document.querySelectorAll('#screen > [aria-live]');
+  let nextRegion = 0;
   function say(text) {
-    if (!saying.regions.length) saying.regions = Array.from(document.querySelectorAll('#screen > [aria-live]'));
-    saying.regions[saying.next].textContent = text;
-    saying.next = (saying.next + 1) % saying.regions.length;
+    const regions = liveRegions();
+    regions[nextRegion].textContent = text;
+    nextRegion = (nextRegion + 1) % regions.length;
   }
 
   // The canvas takes its window's size at the picture's scale and the screen's ratio, and the game paints all of it.
@@ -166,7 +167,7 @@
     clock.stop();
     document.removeEventListener('keydown', onKey);
     touch.stop();
-    for (const region of document.querySelectorAll('#screen > [aria-live]'))
+    for (const region of liveRegions())
       region.textContent = '';         // the last scores are the game's, not the end page's
     for (const id of ['Form1', 'Form2']) {
       const element = $(id);
