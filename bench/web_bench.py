@@ -1,6 +1,7 @@
 """What the web edition costs, in headless Chromium, beside a floor page that
 does the least a game of this kind must: one circle moved one step on a 2D
-canvas of the game window's size every 100 ms.
+canvas of the game window's size every 100 ms; and beside them the same floor
+on a desynchronized canvas, drawn in place between pictures as the game's is.
 
     /usr/bin/python3 bench/web_bench.py SITE_FOLDER RAW_FOLDER [RUNS] [PLAY_SECONDS]
 
@@ -88,7 +89,9 @@ FLOOR_PAGE = """<!doctype html>
   canvas.style.height = `${h}px`;
   canvas.width = Math.round(w * ratio);
   canvas.height = Math.round(h * ratio);
-  const ctx = canvas.getContext('2d', { alpha: false });
+  // ?desynchronized: the canvas drawn in place between pictures, as the game's.
+  const desynchronized = new URLSearchParams(location.search).has('desynchronized');
+  const ctx = canvas.getContext('2d', { alpha: false, desynchronized });
   ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
   ctx.fillStyle = 'rgb(239, 239, 239)';
   ctx.fillRect(0, 0, w, h);
@@ -245,7 +248,8 @@ def draws(values):
 
 
 def paired(base, seconds, trail):
-    """The game (at the start, or with the whole trail lit) and the floor, side by side."""
+    """The game (at the start, or with the whole trail lit) and the floor, side by
+    side; and the floor on a desynchronized canvas, as the game draws, beside them."""
     with contextlib.ExitStack() as stack:
         game = Page(stack, base + "?test&seed=11" + draws(TRAIL_DRAWS if trail else START_DRAWS), game=True)
         game.vallider(100)
@@ -256,14 +260,15 @@ def paired(base, seconds, trail):
                     raise SystemExit("the trail was not lit: %d segments" % game.state(12))
                 time.sleep(0.2)
         floor = Page(stack, base + "floor.html", game=False)
+        in_place = Page(stack, base + "floor.html?desynchronized", game=False)
         time.sleep(2)   # let the new browsers settle
-        game_figures, floor_figures = measure([game, floor], seconds)
+        game_figures, floor_figures, in_place_figures = measure([game, floor, in_place], seconds)
         lit = game.state(12)
         if game.state(11) != 0:
             raise SystemExit("the game ended during the run: the autopilot failed")
         if lit != (SEGMENTS if trail else 0):
             raise SystemExit("%d segments lit at the end of the run" % lit)
-        return game, game_figures, floor, floor_figures
+        return game, game_figures, floor, floor_figures, in_place_figures
 
 
 def idle(base, seconds):
@@ -307,14 +312,16 @@ def main():
 
     with served(served_dir) as base:
         for run in range(runs):
-            game, start, floor, floor1 = paired(base, seconds, trail=False)
+            game, start, floor, floor1, in_place1 = paired(base, seconds, trail=False)
             keep("game", game.startup)
             keep("floor", floor.startup)
             keep("start", start)
             keep("floor1", floor1)
-            _, trail, _, floor2 = paired(base, seconds, trail=True)
+            keep("in_place1", in_place1)
+            _, trail, _, floor2, in_place2 = paired(base, seconds, trail=True)
             keep("trail", trail)
             keep("floor2", floor2)
+            keep("in_place2", in_place2)
             keep("idle", idle(base, seconds))
             keep("ratio", {
                 "start_script_per_tick": ratio(start, floor1, "script_us_per_tick"),
@@ -323,6 +330,10 @@ def main():
                 "trail_renderer_cpu": ratio(trail, floor2, "renderer_cpu_pct"),
                 "start_browser_cpu": ratio(start, floor1, "browser_cpu_pct"),
                 "trail_browser_cpu": ratio(trail, floor2, "browser_cpu_pct"),
+                "start_script_per_tick_in_place": ratio(start, in_place1, "script_us_per_tick"),
+                "trail_script_per_tick_in_place": ratio(trail, in_place2, "script_us_per_tick"),
+                "start_renderer_cpu_in_place": ratio(start, in_place1, "renderer_cpu_pct"),
+                "trail_renderer_cpu_in_place": ratio(trail, in_place2, "renderer_cpu_pct"),
             })
             print("  run %d of %d" % (run + 1, runs), file=sys.stderr)
     for name, value in lines:
