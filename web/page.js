@@ -64,7 +64,8 @@
   // name's change Orca leaves unsaid on a page, and reads fresh on asking.
   const spoken = { name: '', where: '' };
   function nameTheCanvas() {
-    $('screen').setAttribute('aria-label', [spoken.name, spoken.where].filter(Boolean).join('. '));
+    const { name, where } = spoken;
+    $('screen').setAttribute('aria-label', name && where ? `${name}. ${where}` : name || where);
   }
 
   // Polite live regions, said once each, after what the screen reader is
