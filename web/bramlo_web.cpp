@@ -65,19 +65,7 @@ EM_JS(void, jsFont, (int id, const char* css), { Module.page.font(id, UTF8ToStri
 EM_JS(void, jsEnded, (), { Module.page.ended(); });
 EM_JS(void, jsTickDone, (), { Module.page.tickDone(); });
 EM_JS(void, jsAnnounce, (const char* text), { Module.page.announce(UTF8ToString(text)); });
-// Where the bonus lies changes at every step: its line of text is decoded here,
-// a few dozen bytes, where a TextDecoder's call was the dearest part of a tick.
-EM_JS(void, jsDescription, (const char* text, int length), {
-    let line = "";
-    for (let i = text, end = text + length; i < end;) {
-        const b = HEAPU8[i++];
-        if (b < 0x80) line += String.fromCharCode(b);
-        else if (b < 0xE0) line += String.fromCharCode(((b & 0x1F) << 6) | (HEAPU8[i++] & 0x3F));
-        else if (b < 0xF0) line += String.fromCharCode(((b & 0x0F) << 12) | ((HEAPU8[i++] & 0x3F) << 6) | (HEAPU8[i++] & 0x3F));
-        else return Module.page.description(UTF8ToString(text, length));   // beyond the first plane
-    }
-    Module.page.description(line);
-});
+EM_JS(void, jsDescription, (const char* text), { Module.page.description(UTF8ToString(text)); });
 // clang-format on
 
 namespace web {
@@ -142,7 +130,7 @@ public:
     void period(int milliseconds) override { jsPeriod(milliseconds); }
     void gameEnded() override { jsEnded(); }
     void announce(const std::string& text) override { jsAnnounce(text.c_str()); }
-    void description(const std::string& text) override { jsDescription(text.data(), static_cast<int>(text.size())); }
+    void description(const std::string& text) override { jsDescription(text.c_str()); }
     void objects(const std::vector<game::ObjectChange>& changes) override
     {
         paint(game::repaintPlaces(changes, ratio_));
