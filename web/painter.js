@@ -143,8 +143,8 @@ function createPainter(canvas, windowColour, windowText) {
       canvas.style.width = `${scale === 1 ? w : cssWidth}px`;
       canvas.style.height = `${scale === 1 ? h : cssHeight}px`;
       // Desynchronized: the canvas is drawn in place between pictures rather
-      // than copied for each new one (half the script and half the renderer's
-      // CPU of a step in Chromium); the engines that do not know it ignore it.
+      // than copied for each new one (in Chromium, half the renderer's CPU in
+      // play); the engines that do not know it ignore it.
       ctx = canvas.getContext('2d', { alpha: false, desynchronized: true });   // a new size resets its state: no transform, no colour
       filling = NaN;
       return [canvas.width, canvas.height, ratio];
