@@ -71,7 +71,10 @@ PixelRect united(const PixelRect& a, const PixelRect& b)
 
 int toDevicePixels(int twips, double ratio)
 {
-    return static_cast<int>(std::lround(twips * ratio / twipsPerPixel));
+    // Half away from zero, as std::lround, which the page's module would call
+    // into its C library for every edge of every object painted at a step.
+    const double pixels = twips * ratio / twipsPerPixel;
+    return static_cast<int>(pixels < 0 ? -std::floor(0.5 - pixels) : std::floor(pixels + 0.5));
 }
 
 PixelRect paintedRect(const Shape& shape, double ratio)
@@ -103,9 +106,17 @@ void paintObject(const Shape& shape, double ratio, std::vector<PaintOp>& ops)
                                 shape.fill, outline});
         return;
     }
-    if (shape.fill)
-        ops.push_back(FillOp{box, shape.fill});
-    innerOutline(box, outline, ratio, ops);
+    if (!shape.fill) {
+        innerOutline(box, outline, ratio, ops);
+        return;
+    }
+    // Filled: the box in the outline's colour, then the fill inside the outline:
+    // the same pixels as a fill under four bands, in two calls (a fill the
+    // colour of its outline, one), for each segment of the lit trail at every step.
+    ops.push_back(FillOp{box, outline});
+    const int b = band(ratio);
+    if (*shape.fill != outline && box.right - box.left > 2 * b && box.bottom - box.top > 2 * b)
+        ops.push_back(FillOp{{box.left + b, box.top + b, box.right - b, box.bottom - b}, shape.fill});
 }
 
 void paintObject(const Label& label, double ratio, std::vector<PaintOp>& ops)

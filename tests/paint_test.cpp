@@ -42,23 +42,29 @@ struct RectangleCase {
 
 class Rectangles : public ::testing::TestWithParam<RectangleCase> {};
 
-// A filled rectangle without an outline colour: its fill, then a black outline
-// of one logical pixel, in whole device pixels, inside its box.
-TEST_P(Rectangles, fillThenDefaultOutlineInsideTheBox)
+// A filled rectangle without an outline colour: a black outline of one logical
+// pixel, in whole device pixels, inside its box, and its fill within; without
+// a fill, the outline as four bands; filled in its outline's colour, one box.
+TEST_P(Rectangles, defaultOutlineInsideTheBoxAndTheFillWithin)
 {
     const auto [ratio, box, band] = GetParam();
     game::Shape s = rectangle(300, 150, 150, 300);
     s.fill = red;
-    const std::vector<game::PaintOp> expected{
-        FillOp{box, red},
-        FillOp{{box.left, box.top, box.right, box.top + band}, black},
-        FillOp{{box.left, box.bottom - band, box.right, box.bottom}, black},
-        FillOp{{box.left, box.top, box.left + band, box.bottom}, black},
-        FillOp{{box.right - band, box.top, box.right, box.bottom}, black},
-    };
-    EXPECT_EQ(opsOf(s, ratio), expected);
+    const PixelRect within{box.left + band, box.top + band, box.right - band, box.bottom - band};
+    EXPECT_EQ(opsOf(s, ratio), (std::vector<game::PaintOp>{FillOp{box, black}, FillOp{within, red}}));
     EXPECT_EQ(game::paintedRect(s, ratio),
               (PixelRect{box.left - band, box.top - band, box.right + band, box.bottom + band}));
+
+    s.fill.reset();
+    EXPECT_EQ(opsOf(s, ratio), (std::vector<game::PaintOp>{
+                                   FillOp{{box.left, box.top, box.right, box.top + band}, black},
+                                   FillOp{{box.left, box.bottom - band, box.right, box.bottom}, black},
+                                   FillOp{{box.left, box.top, box.left + band, box.bottom}, black},
+                                   FillOp{{box.right - band, box.top, box.right, box.bottom}, black},
+                               }));
+    s.fill = grey;
+    s.outline = grey;
+    EXPECT_EQ(opsOf(s, ratio), (std::vector<game::PaintOp>{FillOp{box, grey}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEachRatio, Rectangles,
@@ -66,6 +72,19 @@ INSTANTIATE_TEST_SUITE_P(AtEachRatio, Rectangles,
                                            RectangleCase{1, {20, 10, 30, 30}, 1}, RectangleCase{1.5, {30, 15, 45, 45}, 2},
                                            RectangleCase{2, {40, 20, 60, 60}, 2}),
                          [](const auto& info) { return "ratio" + std::to_string(int(info.param.ratio * 10)); });
+
+TEST(Painting, twipsGoToTheNearestDevicePixelAndHalvesAwayFromZero)
+{
+    struct Case {
+        int twips;
+        double ratio;
+        int pixels;
+    };
+    for (const auto [twips, ratio, pixels] : {Case{7, 1, 0}, Case{8, 1, 1}, Case{-8, 1, -1}, Case{5, 1.5, 1},
+                                              Case{-5, 1.5, -1}, Case{15, 1.5, 2}, Case{-15, 1.5, -2},
+                                              Case{6480, 2, 864}, Case{100, 0.25, 2}, Case{0, 3, 0}})
+        EXPECT_EQ(game::toDevicePixels(twips, ratio), pixels) << twips << " twips at " << ratio;
+}
 
 TEST(Painting, aNarrowShapeIsOutlinedWithinItsBoxAndAnEmptyOneNotAtAll)
 {
@@ -85,6 +104,8 @@ TEST(Painting, aNarrowShapeIsOutlinedWithinItsBoxAndAnEmptyOneNotAtAll)
                                   FillOp{{20, 1, 22, 2}, grey},
                                   FillOp{{38, 1, 40, 2}, grey},
                               }));
+    thin.fill = red;   // no room for the fill within the outline
+    EXPECT_EQ(opsOf(thin, 2), (std::vector<game::PaintOp>{FillOp{{1, 20, 2, 40}, grey}}));
     EXPECT_TRUE(opsOf(rectangle(150, 150, 0, 150), 1).empty());
     EXPECT_TRUE(game::paintedRect(rectangle(150, 150, 0, 150), 1).empty());
 }

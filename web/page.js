@@ -20,7 +20,8 @@
   let refit = false;               // the ratio changed meanwhile: the canvas is refitted after the tick
   let over = false;
   let lastBox = '';
-  const painter = createPainter($('screen'), windowColour, windowText);
+  const canvas = $('screen');       // the game window's client area
+  const painter = createPainter(canvas, windowColour, windowText);
   const boxes = createBoxes($('boxTemplate'), $('desktop'));
   // Set by the test hooks when the page's address asks for them (?test).
   let hooks = null;
@@ -65,7 +66,7 @@
   const spoken = { name: '', where: '' };
   function nameTheCanvas() {
     const { name, where } = spoken;
-    $('screen').setAttribute('aria-label', name && where ? `${name}. ${where}` : name || where);
+    canvas.setAttribute('aria-label', name && where ? `${name}. ${where}` : name || where);
   }
 
   // Polite live regions, said once each, after what the screen reader is
@@ -93,7 +94,7 @@
     if (waiting) refit = true;     // the module waits for a box: the canvas is fitted after the tick
     else fitCanvas();
   }
-  const fit = createFit({ view: $('view'), desktop: $('desktop'), canvas: $('screen'), pad: $('pad'),
+  const fit = createFit({ view: $('view'), desktop: $('desktop'), canvas, pad: $('pad'),
                           gameWindow: $('Form1') });
   const touch = createTouch({ surface: $('Form1'), pad: $('pad'), press: (key) => handKey(...key),
                               changed: relayout });
@@ -123,7 +124,7 @@
         clock.restart();
         if (!over) {
           if (refit) fitCanvas();
-          $('screen').focus();
+          canvas.focus();
         }
         refit = false;
       }
@@ -208,7 +209,7 @@
       game._bramlo_vallider();
       $('Form2').remove();       // the dialog is closed and freed
       relayout();
-      if (!over) $('screen').focus();
+      if (!over) canvas.focus();
     });
     $('Form2Close').addEventListener('click', () => end(''));
     $('Form1Close').addEventListener('click', () => {
