@@ -15,9 +15,10 @@ a fresh profile:
   and the floor page again, alike;
 - idle: the game with the period 0 (no clock: nothing should run).
 
-The player is a small autopilot put into the game's page before it loads:
-after each tick it turns the head round a square of 40 × 40 steps (through the
-page's own key listener), so the game never ends. The first draws of chance
+The player is a small autopilot put into the game's page before it loads: it
+counts the ticks, as the floor page counts its steps, and turns the head round
+a square of 40 × 40 steps (through the page's own key listener), so the game
+never ends. The first draws of chance
 are queued (&draws=): at the start the bonus lies off the square, so nothing
 is eaten; for the trail, the first ten bonuses lie on the head's way, one
 after the other, and each lights four segments. Measures start and end right
@@ -39,17 +40,22 @@ from browser import chromium, served  # noqa: E402
 
 AUTOPILOT = """
 (() => {
+  // The head starts at Left 1000, Top 3000, heading right, one cell a tick: it
+  // turns up after tick 40 (Left 5000), left after tick 60 (Top 1000), then
+  // every 40 ticks round the square. The ticks are counted here, as the floor
+  // page counts its steps: reading the game's state at each tick would add the
+  // bench's own calls into the module to the game's script time.
   const plain = window.setInterval.bind(window);
-  const turns = {6: [(s) => s[1] >= 5000, '8'], 8: [(s) => s[2] <= 1000, '4'],
-                 4: [(s) => s[1] <= 1000, '2'], 2: [(s) => s[2] >= 5000, '6']};
+  const turns = ['8', '4', '2', '6'];
+  let ticks = 0;
   window.setInterval = (callback, ms) => plain(() => {
     callback();
-    if (!window.bramloTest) return;
-    const s = [1, 2, 3].map((i) => bramloTest.state(i));
-    s.unshift(0);
-    const turn = turns[s[3]];
-    if (turn && turn[0](s))
-      document.dispatchEvent(new KeyboardEvent('keydown', {key: turn[1], code: 'Digit' + turn[1]}));
+    ticks += 1;
+    const turn = ticks === 40 ? 0 : ticks >= 60 && (ticks - 60) % 40 === 0 ? (ticks - 60) / 40 + 1 : -1;
+    if (turn >= 0) {
+      const key = turns[turn % 4];
+      document.dispatchEvent(new KeyboardEvent('keydown', {key, code: 'Digit' + key}));
+    }
   }, ms);
 })();
 """

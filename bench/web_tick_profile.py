@@ -1,6 +1,6 @@
 """Where the page's script time goes in real ticks: the game played at the
 period 100 in headless Chromium, the head steered round the square of
-bench/web_bench.py with the same draws of chance, and the renderer's main
+bench/web_bench.py by its autopilot with the same draws of chance, and the renderer's main
 thread sampled by V8's profiler (every 50 µs) over SECONDS of play. Prints the
 time per tick by kind (the module's WebAssembly, JavaScript with the canvas's
 calls, V8's own work) and the functions that take the most, self time.
@@ -21,23 +21,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser import chromium, served  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
-from web_bench import START_DRAWS, TRAIL_DRAWS, SEGMENTS  # noqa: E402
-
-# The page's clock, wrapped before the page loads: after each tick the head
-# turns round the square, through the page's own key listener.
-AUTOPILOT = """
-(() => {
-  const plain = window.setInterval.bind(window);
-  const turns = {6: [(l, t) => l >= 5000, '8'], 8: [(l, t) => t <= 1000, '4'],
-                 4: [(l, t) => l <= 1000, '2'], 2: [(l, t) => t >= 5000, '6']};
-  window.setInterval = (tick, ms) => plain(() => {
-    tick();
-    const turn = window.bramloTest && turns[bramloTest.state(3)];
-    if (turn && turn[0](bramloTest.state(1), bramloTest.state(2)))
-      document.dispatchEvent(new KeyboardEvent('keydown', {key: turn[1], code: 'Digit' + turn[1]}));
-  }, ms);
-})();
-"""
+from web_bench import AUTOPILOT, START_DRAWS, TRAIL_DRAWS, SEGMENTS  # noqa: E402
 
 
 def kind(function, url):
