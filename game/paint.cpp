@@ -13,7 +13,7 @@ namespace {
 constexpr Rgb defaultOutline{0, 0, 0};
 
 /// The width of a one-pixel line at this ratio, in whole device pixels, never 0.
-int band(double ratio) { return std::max(1, static_cast<int>(std::lround(ratio))); }
+int band(double ratio) { return std::max(1, static_cast<int>(std::floor(ratio + 0.5))); }
 
 /// Room around an object's box for rounding at any ratio: one logical pixel.
 int margin(double ratio) { return static_cast<int>(std::ceil(ratio)); }
@@ -110,9 +110,10 @@ void paintObject(const Shape& shape, double ratio, std::vector<PaintOp>& ops)
         innerOutline(box, outline, ratio, ops);
         return;
     }
-    // Filled: the box in the outline's colour, then the fill inside the outline:
-    // the same pixels as a fill under four bands, in two calls (a fill the
-    // colour of its outline, one), for each segment of the lit trail at every step.
+    // Filled: the whole box in the outline's colour, then the fill inside the
+    // outline's band: the pixels of the fill with four bands over it, in two
+    // calls (one when the fill is the outline's colour, as for the bars). A box
+    // with no room inside its band is all outline.
     ops.push_back(FillOp{box, outline});
     const int b = band(ratio);
     if (*shape.fill != outline && box.right - box.left > 2 * b && box.bottom - box.top > 2 * b)

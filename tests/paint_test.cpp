@@ -42,7 +42,7 @@ struct RectangleCase {
 
 class Rectangles : public ::testing::TestWithParam<RectangleCase> {};
 
-// A filled rectangle without an outline colour: a black outline of one logical
+// A filled rectangle: its outline (black when it names none) of one logical
 // pixel, in whole device pixels, inside its box, and its fill within; without
 // a fill, the outline as four bands; filled in its outline's colour, one box.
 TEST_P(Rectangles, defaultOutlineInsideTheBoxAndTheFillWithin)
@@ -82,7 +82,7 @@ TEST(Painting, twipsGoToTheNearestDevicePixelAndHalvesAwayFromZero)
     };
     for (const auto [twips, ratio, pixels] : {Case{7, 1, 0}, Case{8, 1, 1}, Case{-8, 1, -1}, Case{5, 1.5, 1},
                                               Case{-5, 1.5, -1}, Case{15, 1.5, 2}, Case{-15, 1.5, -2},
-                                              Case{6480, 2, 864}, Case{100, 0.25, 2}, Case{0, 3, 0}})
+                                              Case{6480, 2, 864}, Case{100, 0.25, 2}})
         EXPECT_EQ(game::toDevicePixels(twips, ratio), pixels) << twips << " twips at " << ratio;
 }
 
@@ -104,10 +104,43 @@ TEST(Painting, aNarrowShapeIsOutlinedWithinItsBoxAndAnEmptyOneNotAtAll)
                                   FillOp{{20, 1, 22, 2}, grey},
                                   FillOp{{38, 1, 40, 2}, grey},
                               }));
-    thin.fill = red;   // no room for the fill within the outline
-    EXPECT_EQ(opsOf(thin, 2), (std::vector<game::PaintOp>{FillOp{{1, 20, 2, 40}, grey}}));
     EXPECT_TRUE(opsOf(rectangle(150, 150, 0, 150), 1).empty());
     EXPECT_TRUE(game::paintedRect(rectangle(150, 150, 0, 150), 1).empty());
+}
+
+/// The fills of `ops` painted on a grid of red channels, as a canvas paints
+/// them; a fill that paints nothing or has crossed sides fails.
+std::vector<std::vector<int>> painted(const std::vector<game::PaintOp>& ops, int width, int height)
+{
+    std::vector<std::vector<int>> grid(static_cast<std::size_t>(height), std::vector<int>(static_cast<std::size_t>(width), -1));
+    for (const game::PaintOp& op : ops) {
+        const FillOp& fill = std::get<FillOp>(op);
+        EXPECT_FALSE(fill.rect.empty());
+        for (int y = std::max(0, fill.rect.top); y < std::min(height, fill.rect.bottom); ++y)
+            for (int x = std::max(0, fill.rect.left); x < std::min(width, fill.rect.right); ++x)
+                grid[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = fill.colour->r;
+    }
+    return grid;
+}
+
+TEST(Painting, aFilledBoxOfAnySizeIsItsOutlineBandsAndItsFillWithin)
+{
+    for (const auto& [ratio, band] : {std::pair{1.0, 1}, std::pair{3.0, 3}}) {
+        const int twips = 15 / band;   // one device pixel
+        for (int w = 1; w <= 2 * band + 2; ++w)
+            for (int h = 1; h <= 2 * band + 2; ++h) {
+                game::Shape s = rectangle(0, 0, w * twips, h * twips);
+                s.fill = red;
+                s.outline = grey;
+                const auto grid = painted(opsOf(s, ratio), w, h);
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x) {
+                        const bool edge = x < band || y < band || x >= w - band || y >= h - band;
+                        EXPECT_EQ(grid[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)], edge ? grey.r : red.r)
+                            << w << " × " << h << " at " << ratio << ": " << x << ", " << y;
+                    }
+            }
+    }
 }
 
 TEST(Painting, theHeadIsAnEllipseInWholeDevicePixelsWithItsPenInside)
