@@ -420,12 +420,27 @@ class PlayTest(TouchTest):
         return 200 + 100 * cell[0], 200 + 100 * cell[1]
 
     def state_after(self, ticks):
-        """The game's state as soon as it has run `ticks` ticks (or now, if it has run more)."""
-        found = self.driver.execute_async_script("""
+        """The game's state as soon as it has run `ticks` ticks (or now, if it has run more).
+        A box stops the clock, so one that opens meanwhile (the game lost) fails at once,
+        with the state it was lost in and the last touches."""
+        found, boxes = self.driver.execute_async_script("""
             const done = arguments[arguments.length - 1];
-            bramloTest.ticks(arguments[0]).then(() => done(Array.from({length: 13}, (_, i) => bramloTest.state(i))));
+            const state = () => Array.from({length: 13}, (_, i) => bramloTest.state(i));
+            // The tick that opens a box ends only once the box is answered: looked for meanwhile.
+            let looking = setInterval(() => bramloTest.boxes.length && answer(), 50);
+            const answer = () => {
+                if (!looking) return;
+                clearInterval(looking);
+                looking = 0;
+                done([state(), bramloTest.boxes.slice()]);
+            };
+            bramloTest.ticks(arguments[0]).then(answer);
             """, ticks)
-        return dict(zip(STATE_NAMES, found))
+        state = dict(zip(STATE_NAMES, found))
+        if boxes:
+            self.fail("a box opened while steering: %s; the state then: %s; the last touches: %s"
+                      % (boxes, state, self.pressed[-6:]))
+        return state
 
     def swipe(self, *headings):
         """One stroke across the game, turning to each heading in turn without lifting the finger."""
