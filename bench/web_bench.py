@@ -18,10 +18,10 @@ a fresh profile:
 The player is a small autopilot put into the game's page before it loads: it
 counts the ticks, as the floor page counts its steps, and turns the head round
 a square of 40 × 40 steps (through the page's own key listener), so the game
-never ends. The first draws of chance
-are queued (&draws=): at the start the bonus lies off the square, so nothing
-is eaten; for the trail, the first ten bonuses lie on the head's way, one
-after the other, and each lights four segments. Measures start and end right
+never ends. The first draws of chance are queued (&draws=): at the start the
+bonus lies off the square, so nothing is eaten; for the trail, the first ten
+bonuses lie on the head's way, one after the other, and each lights four
+segments. Measures start and end right
 after a tick (or a step of the floor), so a window holds whole ticks. The
 figures come from Chromium's own counters (Performance.getMetrics: the
 renderer's process and main-thread time, task, script, layout and style work)
@@ -47,14 +47,14 @@ AUTOPILOT = """
   // bench's own calls into the module to the game's script time.
   const plain = window.setInterval.bind(window);
   const turns = ['8', '4', '2', '6'];
-  let ticks = 0;
+  let ticks = 0, turned = 0, next = 40;
   window.setInterval = (callback, ms) => plain(() => {
     callback();
     ticks += 1;
-    const turn = ticks === 40 ? 0 : ticks >= 60 && (ticks - 60) % 40 === 0 ? (ticks - 60) / 40 + 1 : -1;
-    if (turn >= 0) {
-      const key = turns[turn % 4];
+    if (ticks === next) {
+      const key = turns[turned++ % 4];
       document.dispatchEvent(new KeyboardEvent('keydown', {key, code: 'Digit' + key}));
+      next += turned === 1 ? 20 : 40;
     }
   }, ms);
 })();

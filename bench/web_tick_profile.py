@@ -1,9 +1,10 @@
 """Where the page's script time goes in real ticks: the game played at the
-period 100 in headless Chromium, the head steered round the square of
-bench/web_bench.py by its autopilot with the same draws of chance, and the renderer's main
-thread sampled by V8's profiler (every 50 µs) over SECONDS of play. Prints the
-time per tick by kind (the module's WebAssembly, JavaScript with the canvas's
-calls, V8's own work) and the functions that take the most, self time.
+period 100 in headless Chromium, the head steered round the square by
+bench/web_bench.py's autopilot with the same draws of chance, and the
+renderer's main thread sampled by V8's profiler (every 50 µs) over SECONDS of
+play. Prints the time per tick by kind (the module's WebAssembly, JavaScript
+with the canvas's calls, V8's own work) and the functions that take the most,
+self time.
 
     /usr/bin/python3 bench/web_tick_profile.py SITE_FOLDER [start|trail] [SECONDS]
 
