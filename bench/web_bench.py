@@ -21,11 +21,11 @@ a square of 40 × 40 steps (through the page's own key listener), so the game
 never ends. The first draws of chance are queued (&draws=): at the start the
 bonus lies off the square, so nothing is eaten; for the trail, the first ten
 bonuses lie on the head's way, one after the other, and each lights four
-segments. Measures start and end right
-after a tick (or a step of the floor), so a window holds whole ticks. The
-figures come from Chromium's own counters (Performance.getMetrics: the
-renderer's process and main-thread time, task, script, layout and style work)
-and from /proc for every process of each browser.
+segments. Measures start and end right after a tick (or a step of the floor),
+so a window holds whole ticks. The figures come from Chromium's own counters
+(Performance.getMetrics: the renderer's process and main-thread time, task,
+script, layout and style work) and from /proc for every process of each
+browser.
 """
 
 import contextlib
