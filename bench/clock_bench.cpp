@@ -2,14 +2,14 @@
 // over a stretch of time against the nominal count, and the largest and the
 // smallest gap between two ticks. The head is steered round a loop with key
 // presses sent to the window, so play never ends.
-//   clock_bench game PERIOD SECONDS   the game window, ui::GameView over a game
+//   clock_bench game PERIOD SECONDS   the game window, desktop::GameView over a game
 //   clock_bench bare PERIOD SECONDS   a bare Qt window whose timer sets a label
 //   clock_bench sleep PERIOD SECONDS  no toolkit: the system's own floor, a thread
 //                                     that sleeps to each deadline as Qt schedules them
 
 #include "bare.h"
 #include "scene.h"
-#include "ui/gameview.h"
+#include "desktop/gameview.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -41,7 +41,7 @@ double cpuSeconds()
 /// types the key that keeps the head on the loop, as a player would.
 class TickWatch : public QObject {
 public:
-    TickWatch(ui::GameView& view, int period) : view_(view), period_(period) {}
+    TickWatch(desktop::GameView& view, int period) : view_(view), period_(period) {}
     std::vector<Clock::time_point> ticks;
 
 protected:
@@ -62,7 +62,7 @@ protected:
     }
 
 private:
-    ui::GameView& view_;
+    desktop::GameView& view_;
     int period_;
 };
 
@@ -152,7 +152,7 @@ int main(int argc, char* argv[])
         bench::BenchToolkit toolkit;
         game::Host host(toolkit);
         game::Form1& form = host.form();
-        ui::GameView view(host);
+        desktop::GameView view(host);
         TickWatch watch(view, period);
         host.vallider("0");
         QTimer::singleShot(settle, [&] {

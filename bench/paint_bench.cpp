@@ -3,7 +3,7 @@
 
 #include "scene.h"
 #include "stats.h"
-#include "ui/gameview.h"
+#include "desktop/gameview.h"
 
 #include <QApplication>
 #include <QImage>
@@ -15,7 +15,7 @@ namespace {
 /// The game window at level 10 with the whole trail lit: every object drawn.
 struct PaintedGame {
     bench::LoopingGame game{10};
-    ui::GameView view{game.host};
+    desktop::GameView view{game.host};
     QImage image;
 
     explicit PaintedGame(qreal ratio)

@@ -126,7 +126,7 @@ class OfflineTest(WebTest):
             with open(index, "w", encoding="utf-8") as out:
                 out.write(html)
             subprocess.run([CMAKE, "-DSITE=" + self.site, "-DFILES=" + ",".join(self.files),
-                            "-DTEMPLATE=" + os.path.join(SOURCE, "web", "sw.js"),
+                            "-DTEMPLATE=" + os.path.join(SOURCE, "web", "page", "sw.js"),
                             "-P", os.path.join(SOURCE, "web", "sw.cmake")], check=True)
             new_version = kept_files(self.site)[1]
             self.assertEqual(new_version, version_of(self.site, self.files))

@@ -1,0 +1,154 @@
+#include "desktop/gameview.h"
+
+#include "desktop/accessible.h"
+#include "desktop/keys.h"
+#include "desktop/painting.h"
+#include "desktop/window_frame.h"
+
+#include <QKeyEvent>
+#include <QPaintEngine>
+#include <QPainter>
+
+
+namespace desktop {
+namespace {
+
+// The key's place on the keyboard: on Linux, Qt's platforms give the XKB
+// keycode as the native scan code; elsewhere that number means another key.
+quint32 xkbKeycode(const QKeyEvent& event)
+{
+#if defined(Q_OS_LINUX)
+    return event.nativeScanCode();
+#else
+    Q_UNUSED(event);
+    return 0;
+#endif
+}
+
+} // namespace
+
+GameView::GameView(game::Host& host, QWidget* parent) : QWidget(parent), host_(host)
+{
+    installAccessibles();
+    setFocusPolicy(Qt::StrongFocus);
+    setFont(windowFont());
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Exact periods: a coarse timer may fire up to 5 % late at short periods.
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, [this] { host_.tick(); });
+    // Pixels that paint nothing, one shown again with each announcement.
+    for (QWidget*& announcer : announcers_) {
+        announcer = new QWidget(this);
+        announcer->setObjectName(QLatin1String(announcerName));
+        announcer->setGeometry(0, 0, 1, 1);
+        announcer->setAttribute(Qt::WA_TransparentForMouseEvents);
+        announcer->setFocusPolicy(Qt::NoFocus);
+        announcer->hide();   // until there is something to say: shown empty, it would be read as the window opens
+    }
+    host_.setScreen(*this);
+}
+
+void GameView::open()
+{
+    show();
+    activateWindow();   // the game window takes the keys from the speed dialog
+}
+
+void GameView::caption(const std::string& text)
+{
+    setWindowTitle(QString::fromStdString(text));
+}
+
+// The score labels are painted, not widgets: the window itself tells a screen
+// reader the level and both scores, e.g. "Bramlo niveau 2, Score Niveau 30, Score Total 130".
+void GameView::spokenName(const std::string& text)
+{
+    setAccessibleName(QString::fromStdString(text));
+}
+
+void GameView::frame(const game::Rect& outer)
+{
+    placeWindow(*this, outer);
+}
+
+void GameView::period(int milliseconds)
+{
+    if (milliseconds > 0)
+        timer_.start(milliseconds);
+    else
+        timer_.stop();   // 0 stops the clock; Qt's interval 0 would spin
+}
+
+void GameView::objects(const std::vector<game::ObjectChange>& changes)
+{
+    lastRepaint_ = toLogicalRegion(game::repaintPlaces(changes, devicePixelRatioF()), devicePixelRatioF());
+    update(lastRepaint_);
+}
+
+// Qt 6.4 has no announcement for a screen reader, and Orca speaks none of the
+// name or text changes that Qt sends (they carry no text). It speaks a
+// notification as it is shown: its name, once. The notifications take turns:
+// a screen reader that falls behind (Orca on a busy machine) skips a "shown"
+// of one object when a newer one of the same object waits, and would drop a
+// score; with turns, a newer one comes from another object.
+void GameView::announce(const std::string& text)
+{
+    QWidget* announcer = announcers_[nextAnnouncer_];
+    nextAnnouncer_ = (nextAnnouncer_ + 1) % announcers_.size();
+    announcer->setAccessibleName(QString::fromStdString(text));
+    announcer->hide();
+    announcer->show();
+}
+
+// Read by a screen reader's where-am-I: where the bonus lies, the heading. Kept
+// here and read through the window's accessible (ui/accessible.cpp), not set as
+// its description: that would tell a screen reader of a change at every step,
+// which Orca cannot speak (Qt's event carries no text) but works through,
+// slower than the clock at a short period, keys waiting behind.
+void GameView::description(const std::string& text)
+{
+    where_ = QString::fromStdString(text);
+}
+
+void GameView::gameEnded()
+{
+    timer_.stop();
+    hide();
+    emit ended();
+}
+
+void GameView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Once framed, the window's outer frame gets the game's size.
+    whenFramed(*this, [this] { placeWindow(*this, form()); });
+}
+
+void GameView::closeEvent(QCloseEvent* event)
+{
+    // Closing the game window ends the program once the event loop sees that no
+    // window is left; no tick may run in between, lest a box open over a closed game.
+    timer_.stop();
+    host_.close();
+    QWidget::closeEvent(event);
+}
+
+void GameView::paintEvent(QPaintEvent* event)
+{
+    // Qt clips the painter to the event's region; the paint list holds only the
+    // objects that reach into it.
+    QPainter painter(this);
+    // The ratio of what is painted on: the window's backing store, or an image that renders the window.
+    const QPaintDevice* target = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    const qreal ratio = target ? target->devicePixelRatioF() : devicePixelRatioF();
+    paint(painter, game::paintList(form(), ratio, toDevicePlaces(event->region(), ratio)), ratio, palette());
+}
+
+void GameView::keyPressEvent(QKeyEvent* event)
+{
+    // Only a key of the game is taken: Shift, F1 or a shortcut go on to Qt.
+    if (!host_.key(keyOf(event->key(), event->modifiers(), event->text(), xkbKeycode(*event))))
+        QWidget::keyPressEvent(event);
+}
+
+} // namespace desktop

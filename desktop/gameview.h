@@ -1,0 +1,70 @@
+#pragma once
+// The game window on the screen: the Qt screen of the game's host. It paints
+// the objects of Form1, applies what the host tells it changed (caption,
+// spoken name, frame, clock, objects), and forwards the ticks of its clock,
+// the keys typed and its closing to the host.
+
+#include "game/host.h"
+
+#include <QRect>
+#include <QRegion>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+namespace desktop {
+
+class GameView : public QWidget, private game::Screen {
+    Q_OBJECT
+public:
+    /// Shows the host's game window from now on.
+    explicit GameView(game::Host& host, QWidget* parent = nullptr);
+
+    game::Host& host() { return host_; }
+    game::Form1& form() { return host_.form(); }
+    /// The clock as it runs now: 0 when stopped.
+    int clockInterval() const { return timer_.isActive() ? timer_.interval() : 0; }
+    /// True once the game has ended the program; nothing of the game runs after.
+    bool hasEnded() const { return host_.ended(); }
+    /// The pixels that the objects' last change asked to paint again, in logical pixels.
+    const QRegion& lastRepaint() const { return lastRepaint_; }
+    /// The object name of the notifications that say what changed to a screen reader.
+    static constexpr const char* announcerName = "announcer";
+    /// Where the bonus lies and the heading, as of the last step: the window's
+    /// description, read by a screen reader when asked (where-am-I).
+    const QString& whereTheBonusLies() const { return where_; }
+
+signals:
+    /// The game is over (after its last box): the program ends here; the clock is already stopped.
+    void ended();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // What the host tells its screen.
+    void open() override;
+    void caption(const std::string& text) override;
+    void spokenName(const std::string& text) override;
+    void frame(const game::Rect& outer) override;
+    void period(int milliseconds) override;
+    void objects(const std::vector<game::ObjectChange>& changes) override;
+    void announce(const std::string& text) override;
+    void description(const std::string& text) override;
+    void gameEnded() override;
+
+    game::Host& host_;
+    QTimer timer_;
+    std::array<QWidget*, 4> announcers_;   ///< notifications for a screen reader, children of the window, in turn
+    std::size_t nextAnnouncer_ = 0;        ///< the one that says the next announcement
+    QString where_;        ///< see whereTheBonusLies()
+    QRegion lastRepaint_;
+};
+
+} // namespace desktop

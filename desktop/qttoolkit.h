@@ -1,0 +1,35 @@
+#pragma once
+// The desktop services of the game on Qt: plain-text modal boxes, the end of
+// the program, and a random source seeded from the clock.
+
+#include "game/chance.h"
+#include "game/toolkit.h"
+
+#include <QPointer>
+#include <QWidget>
+
+
+namespace desktop {
+
+/// The title of every box of the game.
+inline constexpr const char* boxTitle = "Bramlo";
+
+class QtToolkit final : public game::Toolkit {
+public:
+    /// The boxes open over this window (the game window), or centred on the screen when null.
+    void setDialogParent(QWidget* parent) { parent_ = parent; }
+
+    void MsgBox(const std::string& text) override;
+    std::string InputBox(const std::string& prompt) override;
+    [[noreturn]] void End() override;
+    double Rnd() override { return chance_.next(); }
+    void Randomize() override { chance_.randomize(); }
+    /// The random source, whose test hooks fix its seed or queue its next draws.
+    game::Chance& chance() { return chance_; }
+
+private:
+    QPointer<QWidget> parent_;
+    game::Chance chance_;
+};
+
+} // namespace desktop

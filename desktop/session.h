@@ -1,0 +1,19 @@
+#pragma once
+// One run of the game on the desktop: its services, the game's host with its
+// window model, and the window that shows it.
+
+#include "game/host.h"
+#include "desktop/gameview.h"
+#include "desktop/qttoolkit.h"
+
+namespace desktop {
+
+struct Session {
+    Session() { toolkit.setDialogParent(&view); }
+    QtToolkit toolkit;
+    game::Host host{toolkit};
+    game::Form1& Form1 = host.form();
+    GameView view{host};
+};
+
+} // namespace desktop

@@ -1,0 +1,37 @@
+#pragma once
+// Twips to the screen's logical pixels at the game's one scale, and the
+// arithmetic of a window's outer frame. Plain C++, so it is tested without a display.
+
+#include "game/toolkit.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace desktop {
+
+/// Logical pixels at the game's scale (game::twipsPerPixel); Qt's device pixel ratio does the rest.
+constexpr double toPixels(int twips) { return twips / static_cast<double>(game::twipsPerPixel); }
+
+/// The widths of a window's decoration, in logical pixels.
+struct FrameMargins {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+/// Where a window goes on the screen: its frame's top-left corner and its client area's size, in pixels.
+struct WindowPlacement {
+    int frameX = 0, frameY = 0, clientWidth = 0, clientHeight = 0;
+};
+
+/// The placement of a window whose outer frame is given in twips, once the decoration is known.
+inline WindowPlacement placementFor(const game::Rect& frame, FrameMargins margins)
+{
+    const auto px = [](int twips) { return static_cast<int>(std::lround(toPixels(twips))); };
+    WindowPlacement p;
+    p.frameX = px(frame.Left);
+    p.frameY = px(frame.Top);
+    p.clientWidth = std::max(1, px(frame.Width) - margins.left - margins.right);
+    p.clientHeight = std::max(1, px(frame.Height) - margins.top - margins.bottom);
+    return p;
+}
+
+} // namespace desktop

@@ -1,0 +1,22 @@
+#pragma once
+// Placing a top-level window by its outer frame, given in twips.
+
+#include "game/toolkit.h"
+
+#include <functional>
+
+class QWidget;
+
+namespace desktop {
+
+/// Moves the window's frame to the frame's Left and Top and sizes its client area so that
+/// the outer frame, decoration included, is Width by Height, a size the player cannot change.
+/// Until a window manager has framed the window its decoration counts as nothing.
+void placeWindow(QWidget& window, const game::Rect& frame);
+
+/// Calls `place` once the window manager has framed the window, to place it again by
+/// its outer frame: the decoration is known only a few milliseconds after it is shown.
+/// Not called if the window is gone by then.
+void whenFramed(QWidget& window, std::function<void()> place);
+
+} // namespace desktop

@@ -1,0 +1,159 @@
+// The game window repaints only what a handler changed, and what it shows then
+// is exactly a full paint: no stale pixel is left behind, at ratio 1 or 2.
+
+#include "tests/desktop/test_main.h"
+#include "game_on_view.h"
+
+#include <QPaintEvent>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+/// Collects the regions of the paint events that the window receives.
+class PaintRecorder : public QObject {
+public:
+    QRegion region;
+    int paints = 0;
+    bool recording = true;
+
+    void clear()
+    {
+        region = {};
+        paints = 0;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (recording && event->type() == QEvent::Paint) {
+            region += static_cast<QPaintEvent*>(event)->region();
+            ++paints;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+/// A game on its window, and the paints that the window receives from now on.
+struct Window : testing_support::ScriptedGame {
+    PaintRecorder recorder;
+
+    explicit Window(int column = 60, int row = 50) : testing_support::ScriptedGame(column, row) { view.installEventFilter(&recorder); }
+
+    /// Paints `region` of the window (all of it when empty) onto `image`, as the window paints it.
+    void paint(QImage& image, const QRegion& region = {})
+    {
+        recorder.recording = false;
+        // render() puts the region's top-left corner at the offset given.
+        view.render(&image, region.boundingRect().topLeft(), region);
+        recorder.recording = true;
+    }
+
+    QImage fullPaint(qreal ratio)
+    {
+        QImage image(view.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::magenta);   // any pixel left unpainted shows
+        paint(image);
+        return image;
+    }
+};
+
+/// The first pixel where two pictures differ, or an empty text.
+QString firstDifference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return QStringLiteral("sizes differ");
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return QStringLiteral("pixel (%1, %2): %3 instead of %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(QColor(a.pixel(x, y)).name(), QColor(b.pixel(x, y)).name());
+    return {};
+}
+
+qint64 areaOf(const QRegion& region)
+{
+    qint64 area = 0;
+    for (const QRect& rect : region)
+        area += qint64(rect.width()) * rect.height();
+    return area;
+}
+
+} // namespace
+
+class RepaintTest : public QObject {
+    Q_OBJECT
+private slots:
+    void repaintsLeaveWhatAFullPaintShows_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("ratio 1") << qreal(1);
+        QTest::newRow("ratio 2") << qreal(2);
+    }
+
+    void repaintsLeaveWhatAFullPaintShows()
+    {
+        QFETCH(qreal, ratio);
+        Window w(11, 28);               // the bonus three steps ahead of the head
+        game::Form1& form = w.form;
+        QVERIFY(QTest::qWaitForWindowExposed(&w.view));
+        QTest::qWait(200);              // the frame placed once the window is shown
+        QImage shown = w.fullPaint(ratio);
+
+        const auto tick = [&form] { form.Timer1_Timer(); };
+        const auto key = [&w](char c) { w.key(c); };
+        struct Step {
+            const char* what;
+            std::function<void()> run;
+            bool small;   ///< a step of play: a few objects move a few pixels
+        };
+        const Step steps[] = {
+            {"a step", tick, true},
+            {"a step", tick, true},
+            {"the bonus eaten: scores, four segments lit, a new bonus", tick, false},
+            {"the lit trail follows", tick, true},
+            {"a turn down", [&] { key('2'); tick(); }, true},
+            {"the trail turns", tick, true},
+            {"a turn left", [&] { key('4'); tick(); }, true},
+            {"the gate opens", [&] { form.Line1.Visible = true; }, true},
+            {"the segments hidden", [&] { for (int i = 1; i <= 40; ++i) form.Q(i).Visible = false; }, false},
+            {"the next level", [&] { form.NIVEAUSUIVANT(form.dir); }, false},
+            {"a step on level 2", tick, true},
+        };
+        for (const Step& step : steps) {
+            w.recorder.clear();
+            step.run();
+            w.host.showChanges();
+            QTRY_VERIFY2_WITH_TIMEOUT(w.recorder.paints > 0, step.what, testing_support::patience);
+            QVERIFY2(w.toolkit.boxes.size() <= 1, step.what);   // only "niveau suivant": the head hit nothing
+            w.paint(shown, w.recorder.region);
+            const QString difference = firstDifference(shown, w.fullPaint(ratio));
+            QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(step.what, difference)));
+            if (step.small) {
+                const qint64 window = qint64(w.view.width()) * w.view.height();
+                QVERIFY2(areaOf(w.recorder.region) * 50 < window, step.what);
+            }
+        }
+        QCOMPARE(form.NIVEAU, 2);
+        QCOMPARE(form.SCORETOTAL, 10);
+    }
+
+    void aHandlerThatChangesNothingPaintsNothing()
+    {
+        Window w;
+        QVERIFY(QTest::qWaitForWindowExposed(&w.view));
+        QTest::qWait(200);
+        w.recorder.clear();
+        w.key('8');   // the key gate is closed before the first tick: nothing turns
+        w.host.showChanges();
+        QTest::qWait(50);
+        QCOMPARE(w.recorder.paints, 0);
+    }
+};
+
+BRAMLO_QTEST_MAIN(RepaintTest)
+#include "repaint_test.moc"

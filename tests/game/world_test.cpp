@@ -1,0 +1,250 @@
+// The game window as created, and as the Load event leaves it.
+
+#include "tests/shared/game_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+using namespace testing_support;
+
+namespace {
+
+void expectBox(const game::Rect& o, int left, int top, int width, int height, const char* what)
+{
+    EXPECT_EQ(o.Left, left) << what;
+    EXPECT_EQ(o.Top, top) << what;
+    EXPECT_EQ(o.Width, width) << what;
+    EXPECT_EQ(o.Height, height) << what;
+}
+
+TEST(World, CreatedWithTheInitialValuesAndTheStateAtZero)
+{
+    ScriptedToolkit toolkit;
+    game::Form1 form(toolkit);
+    EXPECT_EQ(form.Caption, "Bramlo niveau 1");
+    expectBox(form, 1170, 1860, 7980, 7125, "window");
+    expectBox(form.carre, 240, 240, 6375, 5655, "carre");
+    EXPECT_FALSE(form.carre.fill.has_value());
+    expectBox(form.tovrin, 1080, 1995, 195, 195, "tovrin");
+    EXPECT_EQ(form.tovrin.kind, game::Shape::Kind::Circle);
+    EXPECT_EQ(form.tovrin.fill, (game::Rgb{128, 255, 128}));
+    EXPECT_EQ(form.tovrin.outline, (game::Rgb{64, 0, 64}));
+    expectBox(form.bonus, 1440, 6480, 180, 195, "bonus");
+    EXPECT_EQ(form.bonus.Caption, "#");
+    EXPECT_EQ(form.carre.outline, (game::Rgb{0, 0, 0}));
+    EXPECT_EQ(form.bonus.align, game::Label::Align::Center);
+    EXPECT_FALSE(form.bonus.back.has_value());
+    EXPECT_FALSE(form.bonus.fore.has_value());
+    EXPECT_EQ(form.Line1.X1, 5760);
+    EXPECT_EQ(form.Line1.Y1, 5040);
+    EXPECT_EQ(form.Line1.X2, 5760);
+    EXPECT_EQ(form.Line1.Y2, 5520);
+    EXPECT_EQ(form.Line1.colour, (game::Rgb{192, 192, 192})) << "the gate is light grey";
+
+    // The trail: where each segment stands as the window is created, and its colour for good.
+    const struct {
+        int left, top;
+        game::Rgb fill;
+    } segments[40] = {
+        {840, 2040, {255, 192, 192}},  {600, 2040, {255, 224, 192}},  {360, 2040, {255, 255, 192}},
+        {360, 1800, {192, 255, 192}},  {360, 1560, {192, 255, 255}},  {360, 1320, {192, 192, 255}},
+        {360, 1080, {255, 192, 255}},  {360, 840, {255, 128, 128}},   {360, 600, {255, 192, 128}},
+        {360, 360, {255, 255, 128}},   {600, 360, {128, 255, 128}},   {840, 360, {128, 255, 255}},
+        {1080, 360, {128, 128, 255}},  {1320, 360, {255, 128, 255}},  {1560, 360, {255, 0, 0}},
+        {1800, 360, {255, 128, 0}},    {2040, 360, {255, 255, 0}},    {2280, 360, {0, 255, 0}},
+        {2520, 360, {0, 255, 255}},    {2760, 360, {0, 0, 255}},      {3000, 360, {255, 192, 192}},
+        {3240, 360, {255, 224, 192}},  {3480, 360, {255, 255, 192}},  {3720, 360, {192, 255, 192}},
+        {3960, 360, {192, 255, 255}},  {4200, 360, {255, 192, 255}},  {4200, 600, {255, 128, 128}},
+        {4200, 840, {255, 192, 128}},  {4200, 1080, {255, 255, 128}}, {4200, 1320, {128, 255, 128}},
+        {4200, 1560, {128, 255, 255}}, {4200, 1800, {128, 128, 255}}, {4200, 2040, {255, 128, 255}},
+        {3960, 2040, {255, 0, 0}},     {3720, 2040, {255, 128, 0}},   {3480, 2040, {255, 128, 0}},
+        {3240, 2040, {255, 255, 0}},   {3000, 2040, {0, 255, 0}},     {2760, 2040, {0, 255, 255}},
+        {2520, 2040, {0, 0, 255}},
+    };
+    for (int i = 1; i <= 40; ++i) {
+        const auto& s = segments[i - 1];
+        const std::string name = "Q" + std::to_string(i);
+        expectBox(form.Q(i), s.left, s.top, 135, 135, name.c_str());
+        EXPECT_EQ(form.Q(i).fill, s.fill) << name;
+        EXPECT_EQ(form.Q(i).kind, game::Shape::Kind::Rectangle) << name;
+    }
+
+    // The bars before level 1's layout replaces them, all black.
+    const int bars[16][4] = {
+        {2040, 1920, 135, 1815}, {4680, 1920, 135, 1815}, {2160, 3600, 2535, 135}, {2160, 1920, 1695, 135},
+        {3360, 3720, 135, 1455}, {3120, 360, 135, 1575},  {480, 2640, 1575, 135},  {4800, 2640, 1575, 135},
+        {1080, 840, 1215, 135},  {4920, 4440, 1455, 135}, {960, 4440, 1695, 135},  {4920, 840, 1455, 135},
+        {1560, 480, 135, 975},   {5520, 3840, 135, 1215}, {5520, 1200, 135, 1215}, {1320, 3840, 135, 1215},
+    };
+    for (int i = 1; i <= 16; ++i) {
+        const std::string name = "obs" + std::to_string(i);
+        expectBox(form.obs(i), bars[i - 1][0], bars[i - 1][1], bars[i - 1][2], bars[i - 1][3], name.c_str());
+        EXPECT_EQ(form.obs(i).fill, (game::Rgb{0, 0, 0})) << name;
+    }
+
+    // The score labels: their places, texts, fonts and the score look.
+    const struct {
+        const game::Label& label;
+        int left, top, width;
+        const char* caption;
+        const char* font;   // the first family asked for; none for the window's own
+        double points;
+    } labels[] = {
+        {form.Label1, 6600, 240, 1335, "Score Niveau", "MS Sans Serif", 9.75},
+        {form.lblscore, 6720, 720, 975, "0", "SAS Monospace Bold", 9.75},
+        {form.Label2, 6600, 1800, 1455, "Score Total", nullptr, 0},
+        {form.Lblscoretot, 6840, 2280, 975, "0", nullptr, 0},
+    };
+    for (const auto& l : labels) {
+        expectBox(l.label, l.left, l.top, l.width, 255, l.caption);
+        EXPECT_EQ(l.label.Caption, l.caption);
+        EXPECT_EQ(l.label.back, (game::Rgb{128, 128, 128})) << l.caption;
+        EXPECT_EQ(l.label.fore, (game::Rgb{128, 255, 255})) << l.caption;
+        EXPECT_EQ(l.label.align, game::Label::Align::Left) << l.caption;
+        EXPECT_EQ(l.label.font.pointSize, l.points) << l.caption;
+        if (l.font)
+            EXPECT_EQ(l.label.font.families.at(0), l.font) << l.caption;
+        else
+            EXPECT_TRUE(l.label.font.families.empty()) << l.caption;
+    }
+    EXPECT_TRUE(form.lblscore.font.monospace);
+    EXPECT_FALSE(form.Label1.font.monospace);
+    EXPECT_EQ(form.Timer1.Interval, 100);
+
+    // Only the gate starts hidden.
+    EXPECT_FALSE(form.Line1.Visible);
+    int visible = 0;
+    form.forEachObjectBottomUp([&](const auto& object) { visible += object.Visible ? 1 : 0; });
+    EXPECT_EQ(visible, 1 + 1 + 1 + 4 + 40 + 16);
+
+    EXPECT_EQ(form.TOUCHELIBRE, 0);
+    EXPECT_EQ(form.DIRECTION, 0);
+    EXPECT_EQ(form.VIT, 0);
+    EXPECT_EQ(form.BONUSX, 0);
+    EXPECT_EQ(form.BONUSY, 0);
+    EXPECT_EQ(form.SCORE, 0);
+    EXPECT_EQ(form.NIVEAU, 0);
+    EXPECT_EQ(form.SCORETOTAL, 0);
+    for (int i = 1; i <= 40; ++i)
+        EXPECT_EQ(form.dir[i], 0);
+}
+
+TEST(World, LoadSeedsChanceAfterLevelOneIsLaidOutAndBeforeTheBonusIsPlaced)
+{
+    // A desktop that looks at the window when the game seeds its chance.
+    struct WatchingToolkit : ScriptedToolkit {
+        std::function<void()> atRandomize;
+        void Randomize() override
+        {
+            ScriptedToolkit::Randomize();
+            atRandomize();
+        }
+    } toolkit;
+    game::Form1 form(toolkit);
+    bool looked = false;
+    toolkit.atRandomize = [&] {
+        looked = true;
+        expectBox(form.bonus, 1, 6480, 180, 180, "bonus as start-up leaves it");
+        EXPECT_EQ(form.BONUSX, 0) << "no bonus drawn yet";
+        EXPECT_EQ(form.NIVEAU, 1);
+        EXPECT_EQ(form.Caption, "bramlo niveau 1") << "level 1 is laid out";
+        EXPECT_EQ(form.bonus.Caption, "Ø");
+    };
+    toolkit.queueCell(12, 34);
+    form.Form_Load();
+    EXPECT_TRUE(looked);
+    EXPECT_EQ(form.BONUSX, 12);
+}
+
+TEST(World, InitialisationSetsWhatItListsAndNothingElse)
+{
+    LoadedGame game;
+    game.load();
+    game::Form1& form = game.form;
+    game.ticks(3);
+    form.SCORE = 30;
+    form.SCORETOTAL = 130;
+    form.NIVEAU = 4;
+    form.DIRECTION = 8;
+    form.VIT = 7;
+    form.TOUCHELIBRE = game::trueFlag;
+    form.Caption = "Bramlo niveau 4";
+    form.lblscore.Caption = "30";
+    form.Lblscoretot.Caption = "130";
+    form.Line1.Visible = true;
+    form.obs(1).Left = 2800;
+    form.INITIALISATION(form.VIT, form.carre, form.tovrin, form.DIRECTION, form.SCORE);
+
+    EXPECT_EQ(form.VIT, 100);
+    EXPECT_EQ(form.DIRECTION, 6);
+    EXPECT_EQ(form.SCORE, 0);
+    expectBox(form.tovrin, 1000, 3000, 200, 200, "tovrin");
+    // Untouched:
+    EXPECT_EQ(form.SCORETOTAL, 130);
+    EXPECT_EQ(form.NIVEAU, 4);
+    EXPECT_EQ(form.TOUCHELIBRE, game::trueFlag);
+    EXPECT_EQ(form.dir[1], 6);
+    EXPECT_EQ(form.dir[3], 6);
+    EXPECT_EQ(form.Caption, "Bramlo niveau 4");
+    EXPECT_EQ(form.lblscore.Caption, "30");
+    EXPECT_EQ(form.Lblscoretot.Caption, "130");
+    EXPECT_TRUE(form.Line1.Visible);
+    EXPECT_EQ(form.obs(1).Left, 2800);
+}
+
+TEST(World, PlaceSetsHeightLeftTopWidthInThatOrderOfArguments)
+{
+    game::Rect r;
+    game::PLACE(r, 6100, 100, 200, 7100);
+    expectBox(r, 100, 200, 7100, 6100, "placed");
+}
+
+TEST(World, LoadSetsUpLevelOneAndTheFirstBonus)
+{
+    LoadedGame game;
+    game.load(12, 34);
+    game::Form1& form = game.form;
+
+    expectBox(form, 1500, 1500, 9000, 6800, "window");
+    expectBox(form.carre, 100, 100, 7100, 6100, "carre");
+    expectBox(form.tovrin, 1000, 3000, 200, 200, "tovrin");
+    for (int i = 1; i <= 40; ++i) {
+        expectBox(form.Q(i), 1050, 3050, 100, 100, "segment");
+        EXPECT_FALSE(form.Q(i).Visible);
+    }
+    EXPECT_EQ(form.Line1.X1, 3600);
+    EXPECT_EQ(form.Line1.Y1, 100);
+    EXPECT_EQ(form.Line1.X2, 3800);
+    EXPECT_EQ(form.Line1.Y2, 100);
+    EXPECT_FALSE(form.Line1.Visible);
+    int top = 0;
+    for (const game::Label* label : {&form.Label1, &form.lblscore, &form.Label2, &form.Lblscoretot}) {
+        EXPECT_EQ(label->Left, 7300);
+        EXPECT_GT(label->Top, top);
+        top = label->Top;
+    }
+    EXPECT_EQ(form.Label1.Top, 240);
+    EXPECT_EQ(form.Lblscoretot.Top, 2280);
+
+    EXPECT_EQ(form.Caption, "bramlo niveau 1");
+    EXPECT_EQ(form.bonus.Caption, "Ø");
+    EXPECT_EQ(form.bonus.Width, 180);
+    EXPECT_EQ(form.bonus.Height, 180);
+    EXPECT_EQ(form.BONUSX, 12);
+    EXPECT_EQ(form.BONUSY, 34);
+    EXPECT_EQ(form.bonus.Left, 1400);
+    EXPECT_EQ(form.bonus.Top, 3600);
+    EXPECT_EQ(game.toolkit.randomizes, 1);
+
+    EXPECT_EQ(form.NIVEAU, 1);
+    EXPECT_EQ(form.VIT, 100);
+    EXPECT_EQ(form.DIRECTION, 6);
+    EXPECT_EQ(form.SCORE, 0);
+    EXPECT_EQ(form.SCORETOTAL, 0);
+    EXPECT_EQ(form.TOUCHELIBRE, 0) << "the key gate stays closed until the first tick";
+    EXPECT_TRUE(game.toolkit.boxes.empty());
+}
+
+} // namespace

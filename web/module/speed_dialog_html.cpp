@@ -1,0 +1,110 @@
+// Writes the page's parts that come from the game's description of the speed
+// dialog (game/speed_dialog.h), for web/build to put into index.html, so that
+// the dialog is drawn with the page's first paint, before the module loads:
+//   speed_dialog_html style    the windows' font, as CSS
+//   speed_dialog_html dialog   the dialog Form2, its objects at their places,
+//                              and under it the help for steering by touch
+
+#include "game/speed_dialog.h"
+#include "web/module/css.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace {
+
+/// How to steer on a touch screen, shown under the dialog on touch devices only
+/// (index.html's style): the game's own help names the keys.
+constexpr std::string_view touchHelp =
+    "Sur écran tactile : glissez le doigt sur le jeu vers le haut, la droite, le bas ou la gauche, "
+    "ou touchez les flèches à côté du jeu.";
+
+std::string escaped(std::string_view text)
+{
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+/// The text box's help for a screen reader: the labels that describe it, by id.
+std::string describedBy()
+{
+    std::string ids;
+    for (const std::string_view name : game::speedTextDescribedBy)
+        ids += (ids.empty() ? "" : " ") + std::string(name);
+    return " aria-describedby=\"" + ids + "\"";
+}
+
+std::string px(int twips) { return std::to_string(std::lround(twips / static_cast<double>(game::twipsPerPixel))) + "px"; }
+
+std::string placed(const game::Rect& r)
+{
+    return "left: " + px(r.Left) + "; top: " + px(r.Top) + "; width: " + px(r.Width) + "; height: " + px(r.Height);
+}
+
+std::string element(const game::DialogObject& o)
+{
+    const std::string id = std::string(o.name);
+    std::string style = placed(o.place);
+    if (o.back)
+        style += "; background: rgb(" + std::to_string(o.back->r) + ", " + std::to_string(o.back->g) + ", " +
+                 std::to_string(o.back->b) + ")";
+    const std::string named =
+        o.accessibleName.empty() ? std::string() : " aria-label=\"" + escaped(o.accessibleName) + "\"";
+    switch (o.kind) {
+    case game::DialogObject::Kind::Label:
+        return "<div class=\"label\" id=\"" + id + "\"" + named + " style=\"" + style + "\">" + escaped(o.text) +
+               "</div>";
+    case game::DialogObject::Kind::TextBox:
+        // A phone brings up its digits for it; what is typed stays text, read by the game's rules.
+        return "<input id=\"" + id + "\" value=\"" + escaped(o.text) +
+               "\" inputmode=\"numeric\" autofocus autocomplete=\"off\" spellcheck=\"false\"" + named +
+               describedBy() + " style=\"" + style + "\">";
+    case game::DialogObject::Kind::Button:
+        return "<button type=\"button\" id=\"" + id + "\"" + named + " style=\"" + style + "\">" + escaped(o.text) +
+               "</button>";
+    }
+    return {};
+}
+
+std::string dialog()
+{
+    const game::SpeedDialog& d = game::speedDialog;
+    std::string html = "<section id=\"Form2\" class=\"window\" role=\"dialog\" aria-label=\"" +
+                       escaped(d.accessibleName) + "\" style=\"" + placed(d.frame) + "\">\n";
+    html += "  <div class=\"title\"><span>" + escaped(d.caption) +
+            "</span><button type=\"button\" id=\"Form2Close\" aria-label=\"Fermer\" tabindex=\"-1\">✕</button></div>\n";
+    html += "  <div class=\"client\">\n";
+    for (const game::DialogObject& o : d.objects)
+        html += "    " + element(o) + "\n";
+    html += "  </div>\n";
+    html += "  <p id=\"touchHelp\" class=\"touch-help\">" + escaped(touchHelp) + "</p>\n";
+    html += "</section>\n";
+    return html;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const std::string_view part = argc > 1 ? argv[1] : "";
+    if (part == "style")
+        std::fputs((".window, .window input, .window button { font: " + web::cssFont({}) + "; }\n").c_str(), stdout);
+    else if (part == "dialog")
+        std::fputs(dialog().c_str(), stdout);
+    else {
+        std::fputs("usage: speed_dialog_html style|dialog\n", stderr);
+        return 2;
+    }
+    return 0;
+}
