@@ -87,17 +87,14 @@ void GameView::objects(const std::vector<game::ObjectChange>& changes)
 
 // Qt 6.4 has no announcement for a screen reader, and Orca speaks none of the
 // name or text changes that Qt sends (they carry no text). It speaks a
-// notification as it is shown: its name, once. The notifications take turns:
-// a screen reader that falls behind (Orca on a busy machine) skips a "shown"
-// of one object when a newer one of the same object waits, and would drop a
-// score; with turns, a newer one comes from another object.
-void GameView::announce(const std::string& text)
+// notification as it is shown: its name, once. The core says which of them
+// speaks (game/narrator.h).
+void GameView::announce(const std::string& text, int announcer)
 {
-    QWidget* announcer = announcers_[nextAnnouncer_];
-    nextAnnouncer_ = (nextAnnouncer_ + 1) % announcers_.size();
-    announcer->setAccessibleName(QString::fromStdString(text));
-    announcer->hide();
-    announcer->show();
+    QWidget* notification = announcers_.at(static_cast<std::size_t>(announcer));
+    notification->setAccessibleName(QString::fromStdString(text));
+    notification->hide();
+    notification->show();
 }
 
 // Read by a screen reader's where-am-I: where the bonus lies, the heading. Kept
@@ -147,7 +144,7 @@ void GameView::paintEvent(QPaintEvent* event)
 void GameView::keyPressEvent(QKeyEvent* event)
 {
     // Only a key of the game is taken: Shift, F1 or a shortcut go on to Qt.
-    if (!host_.key(keyOf(event->key(), event->modifiers(), event->text(), xkbKeycode(*event))))
+    if (host_.key(keyOf(event->key(), event->modifiers(), event->text(), xkbKeycode(*event))).empty())
         QWidget::keyPressEvent(event);
 }
 

@@ -55,14 +55,13 @@ private:
     void frame(const game::Rect& outer) override;
     void period(int milliseconds) override;
     void objects(const std::vector<game::ObjectChange>& changes) override;
-    void announce(const std::string& text) override;
+    void announce(const std::string& text, int announcer) override;
     void description(const std::string& text) override;
     void gameEnded() override;
 
     game::Host& host_;
     QTimer timer_;
-    std::array<QWidget*, 4> announcers_;   ///< notifications for a screen reader, children of the window, in turn
-    std::size_t nextAnnouncer_ = 0;        ///< the one that says the next announcement
+    std::array<QWidget*, game::announcerCount> announcers_;   ///< notifications for a screen reader, children of the window
     QString where_;        ///< see whereTheBonusLies()
     QRegion lastRepaint_;
 };

@@ -28,12 +28,8 @@ constexpr std::array<SegmentLook, segmentCount> segments{{
     {2520, 2040, {0, 0, 255}},
 }};
 
-struct Box {
-    int left, top, width, height;
-};
-
 // The bars as the window is created; level 1's layout replaces them at load.
-constexpr std::array<Box, barCount> obstacles{{
+constexpr std::array<Rect, barCount> obstacles{{
     {2040, 1920, 135, 1815}, {4680, 1920, 135, 1815}, {2160, 3600, 2535, 135}, {2160, 1920, 1695, 135},
     {3360, 3720, 135, 1455}, {3120, 360, 135, 1575},  {480, 2640, 1575, 135},  {4800, 2640, 1575, 135},
     {1080, 840, 1215, 135},  {4920, 4440, 1455, 135}, {960, 4440, 1695, 135},  {4920, 840, 1455, 135},
@@ -81,7 +77,7 @@ Form1::Form1(Toolkit& toolkit) : toolkit_(toolkit)
     bonus.Caption = "#";
     bonus.align = Label::Align::Center;
 
-    Line1 = {5760, 5040, 5760, 5520, false, Rgb{192, 192, 192}};
+    Line1 = {{5760, 5040, 5760, 5520}, false, Rgb{192, 192, 192}};
 
     for (int i = 1; i <= segmentCount; ++i) {
         const SegmentLook& look = segments[static_cast<std::size_t>(i - 1)];
@@ -89,8 +85,8 @@ Form1::Form1(Toolkit& toolkit) : toolkit_(toolkit)
         Q(i).fill = look.fill;
     }
     for (int i = 1; i <= barCount; ++i) {
-        const Box& box = obstacles[static_cast<std::size_t>(i - 1)];
-        setBox(obs(i), box.left, box.top, box.width, box.height);
+        const Rect& box = obstacles[static_cast<std::size_t>(i - 1)];
+        setBox(obs(i), box.Left, box.Top, box.Width, box.Height);
         obs(i).fill = black;
     }
 

@@ -2,25 +2,21 @@
 
 #include "game/period.h"
 
-#include <algorithm>
+#include <cstdlib>
 
 namespace game {
 namespace {
 
-const std::string* captionOf(const Label& label) { return &label.Caption; }
-const std::string* captionOf(const Shape&) { return nullptr; }
-const std::string* captionOf(const Line&) { return nullptr; }
-
-/// Clears a flag however the scope is left.
-class Raised {
+/// Raises a flag for as long as it lives, however its scope is left.
+class BusyGuard {
 public:
-    explicit Raised(bool& flag) : flag_(flag) { flag_ = true; }
-    ~Raised() { flag_ = false; }
-    Raised(const Raised&) = delete;
-    Raised& operator=(const Raised&) = delete;
+    explicit BusyGuard(bool& busy) : busy_(busy) { busy_ = true; }
+    ~BusyGuard() { busy_ = false; }
+    BusyGuard(const BusyGuard&) = delete;
+    BusyGuard& operator=(const BusyGuard&) = delete;
 
 private:
-    bool& flag_;
+    bool& busy_;
 };
 
 /// The screen of a host that has none yet: shows nothing.
@@ -32,7 +28,7 @@ public:
     void frame(const Rect&) override {}
     void period(int) override {}
     void objects(const std::vector<ObjectChange>&) override {}
-    void announce(const std::string&) override {}
+    void announce(const std::string&, int) override {}
     void description(const std::string&) override {}
     void gameEnded() override {}
 };
@@ -43,17 +39,13 @@ NoScreen noScreen;
 
 Host::Host(Toolkit& toolkit) : Host(toolkit, noScreen) {}
 
-Host::Host(Toolkit& toolkit, Screen& screen) : form_(toolkit), screen_(&screen) {}
+Host::Host(Toolkit& toolkit, Screen& screen) : toolkit_(*this, toolkit), form_(toolkit_), screen_(&screen) {}
 
 void Host::setScreen(Screen& screen)
 {
     screen_ = &screen;
-    caption_.reset();
-    spokenName_.reset();
-    frame_.reset();
-    period_.reset();
-    description_.reset();
-    shown_.clear();
+    scene_.forget();
+    narrator_.forget();
 }
 
 void Host::vallider(std::string_view speedText)
@@ -71,7 +63,7 @@ void Host::vallider(std::string_view speedText)
     showChanges();
     // The window's name says the level and the scores as it opens; from now on
     // each change of them is said once.
-    announcing_ = true;
+    narrator_.startAnnouncing();
 }
 
 void Host::tick()
@@ -82,11 +74,11 @@ void Host::tick()
     });
 }
 
-bool Host::key(const Key& key)
+std::u16string Host::key(const Key& key)
 {
-    const std::u16string units = gameCharacters(key);
+    std::u16string units = gameCharacters(key);
     type(units);
-    return !units.empty();
+    return units;
 }
 
 void Host::type(std::u16string_view units)
@@ -111,79 +103,35 @@ void Host::run(Handler&& handler)
     if (busy_ || ended_ || closed_)
         return;
     try {
-        const Raised running(busy_);
+        const BusyGuard running(busy_);
         handler();
     } catch (const GameEnded&) {
-        ended_ = true;
+        // The edition's End() unwound the rules; the host was told of the end before.
     }
-    if (ended_)
-        screen_->gameEnded();
-    else
-        showChanges();
+    showChanges();
 }
 
 void Host::showChanges()
 {
     if (ended_ || closed_)
         return;   // the window is gone
-    if (caption_ != form_.Caption) {
-        caption_ = form_.Caption;
-        screen_->caption(*caption_);
-    }
-    if (const std::string name = form_.spokenName(); spokenName_ != name) {
-        spokenName_ = name;
-        screen_->spokenName(name);
-    }
-    if (const Rect& frame = form_; !frame_ || !samePlace(*frame_, frame)) {
-        frame_ = frame;
-        screen_->frame(frame);
-    }
-    // 0 or less stops the clock: a clock at period 0 would spin, a negative one never ticks.
-    if (const int period = std::max(0, form_.Timer1.Interval); period_ != period) {
-        period_ = period;
-        screen_->period(period);
-    }
+    scene_.tell(form_, *screen_);
+    narrator_.tell(form_, *screen_);
+}
 
-    std::vector<ObjectChange> changes;
-    const bool first = shown_.empty();
-    int index = 0;
-    form_.forEachObjectBottomUp([&](const auto& object) {
-        if (first)
-            shown_.emplace_back();
-        Shown& shown = shown_[static_cast<std::size_t>(index)];
-        const std::string* caption = captionOf(object);
-        const std::array<int, 4> before = shown.geometry;
-        const bool moved = shown.geometry != geometryOf(object);
-        const bool retold = caption && shown.caption != *caption;
-        std::optional<ObjectChange::Kind> kind;
-        if (shown.visible != object.Visible)
-            kind = object.Visible ? ObjectChange::Kind::Appeared : ObjectChange::Kind::Went;
-        else if (object.Visible && moved)
-            kind = ObjectChange::Kind::Moved;
-        else if (object.Visible && retold)
-            kind = ObjectChange::Kind::Changed;
-        // A hidden object may move unseen: it is told where it stands when it appears.
-        shown.geometry = geometryOf(object);
-        shown.visible = object.Visible;
-        if (caption)
-            shown.caption = *caption;
-        if (kind)
-            changes.push_back({*kind, index, DrawnObject(&object), before});
-        ++index;
-    });
-    if (!changes.empty())
-        screen_->objects(changes);
+void Host::gameOver()
+{
+    if (ended_)
+        return;
+    ended_ = true;
+    screen_->gameEnded();
+}
 
-    if (std::string where = whereTheBonusLies(form_); description_ != where) {
-        description_ = where;
-        screen_->description(*description_);
-    }
-    const Progress now = progressOf(form_);
-    if (announcing_) {
-        if (const std::optional<std::string> said = announcement(heard_, now))
-            screen_->announce(*said);
-    }
-    heard_ = now;
+void Host::HostedToolkit::End()
+{
+    host_.gameOver();
+    edition_.End();
+    std::abort();   // an End() that returned would let the rules run on
 }
 
 } // namespace game

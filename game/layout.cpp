@@ -10,8 +10,8 @@ void Form1::layOut(int level)
 {
     const Layout& layout = layoutOf(level);
     for (int i = 1; i <= barCount; ++i) {
-        const Bar& bar = layout[static_cast<std::size_t>(i - 1)];
-        PLACE(obs(i), bar.height, bar.left, bar.top, bar.width);
+        const Rect& bar = layout[static_cast<std::size_t>(i - 1)];
+        PLACE(obs(i), bar.Height, bar.Left, bar.Top, bar.Width);
     }
     // Level 1's own caption is in lower case; the next levels write "Bramlo niveau N".
     if (level == 1)

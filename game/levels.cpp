@@ -8,7 +8,7 @@ namespace {
 /// One rectangle that a bar takes over a run of levels.
 struct Placement {
     int bar;
-    Bar rect;
+    Rect rect;
     int firstLevel, lastLevel;
 };
 

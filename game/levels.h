@@ -1,21 +1,19 @@
 #pragma once
 // The ten layouts of obstacle bars and the bonus glyph of each level, as data.
 
+#include "game/toolkit.h"
+
 #include <array>
 #include <optional>
 #include <string_view>
 
 namespace game {
 
-/// A bar's rectangle in twips; all zero means out of play.
-struct Bar {
-    int left = 0, top = 0, width = 0, height = 0;
-};
-
 constexpr int levelCount = 10;
 constexpr int barCount = 16;
 
-using Layout = std::array<Bar, barCount>;
+/// The bars of a level, obs1 first; a bar all zero is out of play.
+using Layout = std::array<Rect, barCount>;
 
 /// The bars of level 1..levelCount, obs1 first.
 const Layout& layoutOf(int level);

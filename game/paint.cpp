@@ -20,31 +20,36 @@ int margin(double ratio) { return static_cast<int>(std::ceil(ratio)); }
 
 PixelRect widened(const PixelRect& r, int by) { return {r.left - by, r.top - by, r.right + by, r.bottom + by}; }
 
-/// A box given as Left, Top, Width, Height in twips, in device pixels.
-PixelRect boxPixels(const std::array<int, 4>& ltwh, double ratio)
+/// A box in twips, in device pixels.
+PixelRect boxPixels(const Rect& box, double ratio)
 {
-    const auto [left, top, width, height] = ltwh;
-    return {toDevicePixels(left, ratio), toDevicePixels(top, ratio), toDevicePixels(left + width, ratio),
-            toDevicePixels(top + height, ratio)};
+    return {toDevicePixels(box.Left, ratio), toDevicePixels(box.Top, ratio), toDevicePixels(box.Left + box.Width, ratio),
+            toDevicePixels(box.Top + box.Height, ratio)};
 }
 
 /// The pixels of a line given by its ends in twips: at least a band wide, as it is painted.
-PixelRect linePixels(const std::array<int, 4>& ends, double ratio)
+PixelRect linePixels(const LineEnds& ends, double ratio)
 {
     const auto [x1, y1, x2, y2] = ends;
     return {toDevicePixels(std::min(x1, x2), ratio), toDevicePixels(std::min(y1, y2), ratio),
             toDevicePixels(std::max(x1, x2), ratio) + band(ratio), toDevicePixels(std::max(y1, y2), ratio) + band(ratio)};
 }
 
-PixelRect placeOf(const std::array<int, 4>& geometry, const Rect&, double ratio)
+/// The device pixels that painting an object standing there may touch.
+PixelRect placeOf(const Rect& box, double ratio)
 {
-    const PixelRect box = boxPixels(geometry, ratio);
-    return box.empty() ? PixelRect{} : widened(box, margin(ratio));
+    const PixelRect pixels = boxPixels(box, ratio);
+    return pixels.empty() ? PixelRect{} : widened(pixels, margin(ratio));
 }
 
-PixelRect placeOf(const std::array<int, 4>& geometry, const Line&, double ratio)
+PixelRect placeOf(const LineEnds& ends, double ratio)
 {
-    return widened(linePixels(geometry, ratio), margin(ratio));
+    return widened(linePixels(ends, ratio), margin(ratio));
+}
+
+PixelRect placeOf(const Placement& placement, double ratio)
+{
+    return std::visit([ratio](const auto& where) { return placeOf(where, ratio); }, placement);
 }
 
 /// A one-pixel outline inside the box, as four bands: crisp at any ratio, never outside the box.
@@ -69,32 +74,24 @@ PixelRect united(const PixelRect& a, const PixelRect& b)
     return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
 
-int toDevicePixels(int twips, double ratio)
-{
-    // Half away from zero, as std::lround, which the page's module would call
-    // into its C library for every edge of every object painted at a step.
-    const double pixels = twips * ratio / twipsPerPixel;
-    return static_cast<int>(pixels < 0 ? -std::floor(0.5 - pixels) : std::floor(pixels + 0.5));
-}
-
 PixelRect paintedRect(const Shape& shape, double ratio)
 {
-    return shape.Visible ? placeOf(geometryOf(shape), shape, ratio) : PixelRect{};
+    return shape.Visible ? placeOf(static_cast<const Rect&>(shape), ratio) : PixelRect{};
 }
 
 PixelRect paintedRect(const Label& label, double ratio)
 {
-    return label.Visible ? placeOf(geometryOf(label), label, ratio) : PixelRect{};
+    return label.Visible ? placeOf(static_cast<const Rect&>(label), ratio) : PixelRect{};
 }
 
 PixelRect paintedRect(const Line& line, double ratio)
 {
-    return line.Visible ? placeOf(geometryOf(line), line, ratio) : PixelRect{};
+    return line.Visible ? placeOf(static_cast<const LineEnds&>(line), ratio) : PixelRect{};
 }
 
 void paintObject(const Shape& shape, double ratio, std::vector<PaintOp>& ops)
 {
-    const PixelRect box = boxPixels(geometryOf(shape), ratio);
+    const PixelRect box = boxPixels(shape, ratio);
     if (!shape.Visible || box.empty())
         return;
     const Rgb outline = shape.outline.value_or(defaultOutline);
@@ -122,7 +119,7 @@ void paintObject(const Shape& shape, double ratio, std::vector<PaintOp>& ops)
 
 void paintObject(const Label& label, double ratio, std::vector<PaintOp>& ops)
 {
-    const PixelRect box = boxPixels(geometryOf(label), ratio);
+    const PixelRect box = boxPixels(label, ratio);
     if (!label.Visible || box.empty())
         return;
     // Labels are opaque: their background, then their text.
@@ -193,7 +190,7 @@ std::vector<PixelRect> repaintPlaces(const std::vector<ObjectChange>& changes, d
             [&](const auto* object) {
                 const PixelRect before = change.kind == ObjectChange::Kind::Appeared
                                              ? PixelRect{}
-                                             : placeOf(change.before, *object, ratio);
+                                             : placeOf(change.before, ratio);
                 const PixelRect after = paintedRect(*object, ratio);
                 if (before.intersects(after))
                     addPlace(places, united(before, after));

@@ -6,7 +6,7 @@
 // the places it is given; it decides nothing of where or what.
 
 #include "game/form1.h"
-#include "game/host.h"
+#include "game/scene.h"
 #include "game/toolkit.h"
 
 #include <optional>
@@ -31,9 +31,6 @@ struct PixelRect {
 /// The smallest rectangle that holds both.
 PixelRect united(const PixelRect& a, const PixelRect& b);
 
-/// Twips to the nearest device pixel edge at a device pixel ratio.
-int toDevicePixels(int twips, double ratio);
-
 /// A rectangle filled with one colour; none: the window's own background,
 /// which each painter takes from its desktop.
 struct FillOp {
@@ -42,8 +39,8 @@ struct FillOp {
     friend bool operator==(const FillOp&, const FillOp&) = default;
 };
 
-/// An antialiased ellipse stroked along `path` (its pen's centre line) with a
-/// pen `pen` device pixels wide, filled inside when `fill` is set.
+/// An antialiased ellipse through the box's edges, its pen `pen` device pixels
+/// wide centred on them, filled inside when `fill` is set.
 struct EllipseOp {
     double left = 0, top = 0, right = 0, bottom = 0;
     double pen = 1;

@@ -20,11 +20,28 @@ struct Rgb {
 /// the device pixel ratio does the rest. Every edition draws at this scale.
 constexpr int twipsPerPixel = 15;
 
-/// Anything placed in twips: shapes, labels, and a window's outer frame on the screen.
+/// Twips to pixels at a device pixel ratio (1: logical pixels), unrounded.
+constexpr double toPixels(int twips, double ratio = 1) { return twips * ratio / twipsPerPixel; }
+
+/// Twips to the nearest pixel edge at a device pixel ratio, halves away from zero
+/// (as std::lround, without a call into the C library for every edge painted).
+constexpr int toDevicePixels(int twips, double ratio = 1)
+{
+    const double pixels = toPixels(twips, ratio);
+    const double whole = pixels < 0 ? -static_cast<double>(static_cast<long long>(0.5 - pixels))
+                                     : static_cast<double>(static_cast<long long>(pixels + 0.5));
+    return static_cast<int>(whole);
+}
+
+/// The one rectangle in twips: shapes, labels, bars, start places and a window's
+/// outer frame on the screen.
 struct Rect {
     int Left = 0, Top = 0, Width = 0, Height = 0;
     bool Visible = true;
 };
+
+/// A rectangle written in PLACE's order of arguments: Height, Left, Top, Width.
+constexpr Rect placed(int H, int L, int T, int W) { return {L, T, W, H}; }
 
 /// True when two rectangles have the same place and size, shown or not.
 constexpr bool samePlace(const Rect& a, const Rect& b)
@@ -64,9 +81,14 @@ struct Label : Rect {
     Align align = Align::Left;
 };
 
-/// A straight line between two points, in twips.
-struct Line {
+/// Where a line's two ends stand, in twips.
+struct LineEnds {
     int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    friend bool operator==(const LineEnds&, const LineEnds&) = default;
+};
+
+/// A straight line between two points, in twips.
+struct Line : LineEnds {
     bool Visible = true;
     Rgb colour{};
 };
@@ -76,8 +98,8 @@ struct Timer {
     int Interval = 100;   ///< milliseconds; 0 (or less) stops the clock
 };
 
-/// Thrown by Toolkit::End(): unwinds the game's procedures up to the event
-/// boundary of the toolkit, which then ends the program. Never caught by the game.
+/// Thrown by a toolkit's End() that unwinds the game's procedures up to the
+/// host, which then knows nothing of the game runs again. Never caught by the game.
 struct GameEnded {};
 
 /// The desktop services that the rules need, injected into the game window.
@@ -86,7 +108,9 @@ public:
     virtual ~Toolkit() = default;
     virtual void MsgBox(const std::string& text) = 0;             ///< modal; returns when dismissed
     virtual std::string InputBox(const std::string& prompt) = 0;  ///< modal; "" when cancelled
-    [[noreturn]] virtual void End() = 0;                          ///< throws GameEnded; nothing of the game runs after it
+    /// The end of the program: the rules go no further, by throwing GameEnded
+    /// (the desktop) or by never resuming the handler (the page).
+    [[noreturn]] virtual void End() = 0;
     virtual double Rnd() = 0;                                     ///< uniform in [0, 1)
     virtual void Randomize() = 0;                                 ///< seed the random source from the clock
 };

@@ -3,7 +3,7 @@
 #include "tests/desktop/test_main.h"
 #include "desktop/form2.h"
 #include "box_driver.h"
-#include "game/speech.h"
+#include "game/narrator.h"
 #include "game_on_view.h"
 
 #include <QAccessible>

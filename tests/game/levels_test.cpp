@@ -116,7 +116,7 @@ TEST(Levels, EveryBarStandsWhereItsLevelsPutIt)
     // Each rectangle a bar takes, with its first and last level; at any other level it is all zero.
     const struct {
         int bar;
-        game::Bar rect;
+        game::Rect rect;
         int first, last;
     } places[] = {
         {1, {2800, 2000, 100, 2000}, 2, 2},   {1, {2800, 2000, 200, 2000}, 3, 10},
@@ -136,15 +136,15 @@ TEST(Levels, EveryBarStandsWhereItsLevelsPutIt)
     for (int level = 1; level <= 10; ++level) {
         layOut(form, level);
         for (int bar = 1; bar <= 16; ++bar) {
-            game::Bar expected{};
+            game::Rect expected{};
             for (const auto& p : places)
                 if (p.bar == bar && p.first <= level && level <= p.last)
                     expected = p.rect;
             const game::Shape& o = form.obs(bar);
-            EXPECT_EQ(o.Left, expected.left) << "level " << level << " obs" << bar;
-            EXPECT_EQ(o.Top, expected.top) << "level " << level << " obs" << bar;
-            EXPECT_EQ(o.Width, expected.width) << "level " << level << " obs" << bar;
-            EXPECT_EQ(o.Height, expected.height) << "level " << level << " obs" << bar;
+            EXPECT_EQ(o.Left, expected.Left) << "level " << level << " obs" << bar;
+            EXPECT_EQ(o.Top, expected.Top) << "level " << level << " obs" << bar;
+            EXPECT_EQ(o.Width, expected.Width) << "level " << level << " obs" << bar;
+            EXPECT_EQ(o.Height, expected.Height) << "level " << level << " obs" << bar;
         }
     }
 }
@@ -203,8 +203,8 @@ TEST(Levels, PlacedBonusesNeverStandOnABar)
         form.PLACEBONUS();
         // Where the head's centre stands when the head is on the bonus.
         const int x = form.bonus.Left + 100, y = form.bonus.Top + 100;
-        for (const game::Bar& b : bars)
-            ASSERT_FALSE(b.left <= x && x <= b.left + b.width && b.top <= y && y <= b.top + b.height)
+        for (const game::Rect& b : bars)
+            ASSERT_FALSE(b.Left <= x && x <= b.Left + b.Width && b.Top <= y && y <= b.Top + b.Height)
                 << "cell " << form.BONUSX << ", " << form.BONUSY << " is on a bar";
         ASSERT_GE(form.BONUSX, 1);
         ASSERT_LE(form.BONUSX, 68);

@@ -165,16 +165,16 @@ TEST(Painting, levelLinesAreBandsOfWholePixelsAndOthersSegments)
     std::swap(gate.X1, gate.X2);   // drawn from right to left: the same band
     EXPECT_EQ(opsOf(gate, 2), (std::vector<game::PaintOp>{FillOp{{480, 13, 507, 15}, grey}}));
 
-    game::Line upright{150, 150, 150, 300, true, black};
+    game::Line upright{{150, 150, 150, 300}, true, black};
     EXPECT_EQ(opsOf(upright, 1), (std::vector<game::PaintOp>{FillOp{{10, 10, 11, 20}, black}}));
-    game::Line downright{150, 300, 150, 150, true, black};   // drawn upwards: the same band
+    game::Line downright{{150, 300, 150, 150}, true, black};   // drawn upwards: the same band
     EXPECT_EQ(opsOf(downright, 1), (std::vector<game::PaintOp>{FillOp{{10, 10, 11, 20}, black}}));
 
-    game::Line slant{0, 0, 150, 300, true, red};
+    game::Line slant{{0, 0, 150, 300}, true, red};
     EXPECT_EQ(opsOf(slant, 2), (std::vector<game::PaintOp>{game::SegmentOp{0, 0, 20, 40, 2, red}}));
-    game::Line back{150, 0, 0, 300, true, red};   // leaning the other way
+    game::Line back{{150, 0, 0, 300}, true, red};   // leaning the other way
     EXPECT_EQ(opsOf(back, 2), (std::vector<game::PaintOp>{game::SegmentOp{20, 0, 0, 40, 2, red}}));
-    game::Line rising{0, 300, 150, 0, true, red};
+    game::Line rising{{0, 300, 150, 0}, true, red};
     EXPECT_EQ(opsOf(rising, 2), (std::vector<game::PaintOp>{game::SegmentOp{0, 40, 20, 0, 2, red}}));
 
     // Where a line may paint: its band, one logical pixel around it.
@@ -235,7 +235,7 @@ struct Recorded final : game::Screen {
     void frame(const game::Rect&) override {}
     void period(int) override {}
     void objects(const std::vector<game::ObjectChange>& told) override { changes = told; }
-    void announce(const std::string&) override {}
+    void announce(const std::string&, int) override {}
     void description(const std::string&) override {}
     void gameEnded() override {}
 };

@@ -173,9 +173,9 @@ TEST(Contact, EachOfTheSixteenBarsCatchesTheHeadAtItsCorners)
 {
     const game::Layout& bars = game::layoutOf(10);
     for (int i = 1; i <= 16; ++i) {
-        const game::Bar& bar = bars[static_cast<std::size_t>(i - 1)];
+        const game::Rect& bar = bars[static_cast<std::size_t>(i - 1)];
         // The head moves down so that its centre lands on the bar's top-left, then its bottom-right corner.
-        for (const auto& [x, y] : {std::pair{bar.left, bar.top}, {bar.left + bar.width, bar.top + bar.height}}) {
+        for (const auto& [x, y] : {std::pair{bar.Left, bar.Top}, {bar.Left + bar.Width, bar.Top + bar.Height}}) {
             Scene scene(10);
             scene.headAt(x - 100, y - 200, 2);
             EXPECT_TRUE(scene.tickEnds()) << "obs" << i << " at " << x << ", " << y;

@@ -216,8 +216,8 @@ private:
 
     static bool onABar(Place point, const game::Layout& bars)
     {
-        return std::any_of(bars.begin(), bars.end(), [point](const game::Bar& b) {
-            return game::insideBar(b.left, b.top, b.width, b.height, point.left, point.top);
+        return std::any_of(bars.begin(), bars.end(), [point](const game::Rect& b) {
+            return game::insideBar(b.Left, b.Top, b.Width, b.Height, point.left, point.top);
         });
     }
 
@@ -343,9 +343,9 @@ private:
         RULE(f.NIVEAU == level, "NIVEAU is ", f.NIVEAU, ", not ", level);
         const game::Layout& bars = barsOf(level);
         for (int i = 1; i <= 16; ++i) {
-            const game::Bar& b = bars[static_cast<std::size_t>(i - 1)];
+            const game::Rect& b = bars[static_cast<std::size_t>(i - 1)];
             const game::Shape& o = f.obs(i);
-            RULE(o.Left == b.left && o.Top == b.top && o.Width == b.width && o.Height == b.height, "obs", i,
+            RULE(o.Left == b.Left && o.Top == b.Top && o.Width == b.Width && o.Height == b.Height, "obs", i,
                  " is not where level ", level, " puts it");
         }
         RULE(f.Caption == (level == 1 ? "bramlo niveau 1" : "Bramlo niveau " + std::to_string(level)),

@@ -36,10 +36,9 @@ EM_ASYNC_JS(char*, jsAsk, (const char* text), {
     if (copy) stringToUTF8(answer, copy, size);
     return copy;
 });
-// The end of the program: the page says the game is over, and the tick that
-// ended it stays paused for good.
-EM_ASYNC_JS(void, jsGameOver, (), {
-    Module.page.ended();
+// The end of the program, once the page was told the game is over: the tick
+// that ended it stays paused for good.
+EM_ASYNC_JS(void, jsStopForGood, (), {
     Module.page.tickDone();
     await new Promise(() => {});
 });
@@ -64,7 +63,7 @@ EM_JS(void, jsPaint, (const double* places, int placeCount, const double* ops, i
 EM_JS(void, jsFont, (int id, const char* css), { Module.page.font(id, UTF8ToString(css)); });
 EM_JS(void, jsEnded, (), { Module.page.ended(); });
 EM_JS(void, jsTickDone, (), { Module.page.tickDone(); });
-EM_JS(void, jsAnnounce, (const char* text), { Module.page.announce(UTF8ToString(text)); });
+EM_JS(void, jsAnnounce, (const char* text, int announcer), { Module.page.announce(UTF8ToString(text), announcer); });
 EM_JS(void, jsDescription, (const char* text), { Module.page.description(UTF8ToString(text)); });
 // clang-format on
 
@@ -84,16 +83,12 @@ class WebToolkit final : public game::Toolkit {
 public:
     void MsgBox(const std::string& text) override { jsNotice(text.c_str()); }
     std::string InputBox(const std::string& prompt) override { return taken(jsAsk(prompt.c_str())); }
-    /// The end of the program, after the last box: the page says the game is over
-    /// and the tick that ended it is never resumed, so nothing of the game runs
-    /// after it. The desktop unwinds the rules with GameEnded up to its host
-    /// instead; the page is built without exceptions, which Asyncify cannot
-    /// pause through in Debian's Emscripten, and which in JavaScript would cost
-    /// every tick (web/CMakeLists.txt).
+    /// The end of the program, after the host has told the page: the tick that
+    /// ended it is never resumed, so nothing of the game runs after it (the
+    /// page is built without exceptions, web/CMakeLists.txt).
     [[noreturn]] void End() override
     {
-        ended = true;
-        jsGameOver();
+        jsStopForGood();
         std::abort();   // never reached: the tick is not resumed
     }
 
@@ -101,7 +96,6 @@ public:
     void Randomize() override { chance.randomize(); }
 
     game::Chance chance;   ///< its test hooks fix the seed or queue draws
-    bool ended = false;    ///< End() was called: the game is over
 };
 
 constexpr double noColour = -1;
@@ -129,7 +123,7 @@ public:
     void frame(const game::Rect& r) override { jsFrame(r.Left, r.Top, r.Width, r.Height); }
     void period(int milliseconds) override { jsPeriod(milliseconds); }
     void gameEnded() override { jsEnded(); }
-    void announce(const std::string& text) override { jsAnnounce(text.c_str()); }
+    void announce(const std::string& text, int announcer) override { jsAnnounce(text.c_str(), announcer); }
     void description(const std::string& text) override { jsDescription(text.c_str()); }
     void objects(const std::vector<game::ObjectChange>& changes) override
     {
@@ -269,8 +263,7 @@ EMSCRIPTEN_KEEPALIVE int bramlo_key(int length, int unit0, int unit1, int place,
     key.alt = (modifiers & 4) != 0;
     key.meta = (modifiers & 8) != 0;
     key.altGr = (modifiers & 16) != 0;
-    web::lastTyped = game::gameCharacters(key);
-    theGame->host.key(key);
+    web::lastTyped = theGame->host.key(key);
     return static_cast<int>(web::lastTyped.size());
 }
 
@@ -332,7 +325,7 @@ EMSCRIPTEN_KEEPALIVE int bramlo_test_state(int index)
     case 8: return f.NIVEAU;
     case 9: return f.Timer1.Interval;
     case 10: return f.TOUCHELIBRE;
-    case 11: return host.ended() || host.closed() || theGame->toolkit.ended ? 1 : 0;
+    case 11: return host.ended() || host.closed() ? 1 : 0;
     case 12: return lit;
     default:
         if (index >= 13 && static_cast<std::size_t>(index - 13) < web::lastTyped.size())

@@ -70,15 +70,10 @@
   }
 
   // Polite live regions, said once each, after what the screen reader is
-  // saying. They take turns: a screen reader that falls behind (Orca on a busy
-  // machine) skips a change of one region when a newer change of the same
-  // region waits, and would drop a score; with turns, the newer one is another's.
+  // saying: the game says which of them speaks (game/narrator.h).
   const liveRegions = () => document.querySelectorAll('#screen > [aria-live]');
-  let nextRegion = 0;
-  function say(text) {
-    const regions = liveRegions();
-    regions[nextRegion].textContent = text;
-    nextRegion = (nextRegion + 1) % regions.length;
+  function say(text, announcer) {
+    liveRegions()[announcer].textContent = text;
   }
 
   // The canvas takes its window's size at the picture's scale and the screen's ratio, and the game paints all of it.

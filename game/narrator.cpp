@@ -1,4 +1,6 @@
-#include "game/speech.h"
+#include "game/narrator.h"
+
+#include "game/screen.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -82,6 +84,35 @@ std::optional<std::string> announcement(const Progress& before, const Progress& 
     if (said.empty())
         return std::nullopt;
     return said;
+}
+
+void Narrator::forget()
+{
+    spokenName_.reset();
+    description_.reset();
+}
+
+void Narrator::tell(const Form1& form, Screen& screen)
+{
+    if (std::string name = form.spokenName(); spokenName_ != name) {
+        spokenName_ = std::move(name);
+        screen.spokenName(*spokenName_);
+    }
+    if (std::string where = whereTheBonusLies(form); description_ != where) {
+        description_ = std::move(where);
+        screen.description(*description_);
+    }
+    const Progress now = progressOf(form);
+    if (announcing_) {
+        // A screen reader that falls behind drops an announcement when a newer
+        // one of the same announcer waits: in turns, the newer one is another's,
+        // so no score is dropped.
+        if (const std::optional<std::string> said = announcement(told_, now)) {
+            screen.announce(*said, nextAnnouncer_);
+            nextAnnouncer_ = (nextAnnouncer_ + 1) % announcerCount;
+        }
+    }
+    told_ = now;
 }
 
 } // namespace game

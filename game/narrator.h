@@ -1,0 +1,58 @@
+#pragma once
+// What the game says to a player who cannot see it: the window's name with
+// the level and the scores; where the bonus lies and where the head goes,
+// asked for at will; and what changed in the texts a sighted player reads
+// (the scores, the level, the gate), said as it changes.
+
+#include "game/form1.h"
+
+#include <optional>
+#include <string>
+
+namespace game {
+
+/// Where the bonus lies from the head, in steps of the head, and its heading, e.g.
+/// "bonus : 3 cases à droite, 5 cases plus haut. La tête va vers la droite."
+std::string whereTheBonusLies(const Form1& form);
+
+/// What a sighted player reads of the game's progress.
+struct Progress {
+    std::string levelScore;   ///< e.g. "Score Niveau 10"
+    std::string totalScore;   ///< e.g. "Score Total 110"
+    int level = 0;
+    bool gateOpen = false;
+    friend bool operator==(const Progress&, const Progress&) = default;
+};
+
+Progress progressOf(const Form1& form);
+
+/// What to say when the progress went from `before` to `now`: the new level, the
+/// scores when either changed, the gate when it opened, in this order; nothing
+/// when none of them changed (or only the gate closed, with a new level).
+std::optional<std::string> announcement(const Progress& before, const Progress& now);
+
+class Screen;
+
+/// The window's announcers, which say the announcements in turn.
+constexpr int announcerCount = 4;
+
+/// Tells a screen what a screen reader says of the game window, as it changes.
+class Narrator {
+public:
+    /// Tells the screen the window's name and where the bonus lies when they
+    /// changed, and once announcing, what changed in the progress since last told.
+    void tell(const Form1& form, Screen& screen);
+    /// From now on each change of the progress is said once; what the window
+    /// shows now is said by its name, not announced.
+    void startAnnouncing() { announcing_ = true; }
+    /// The screen knows nothing yet: the next tell() tells it the name and the description.
+    void forget();
+
+private:
+    std::optional<std::string> spokenName_, description_;
+    Progress told_;   ///< the progress as last told
+    bool announcing_ = false;
+    int nextAnnouncer_ = 0;
+};
+
+} // namespace game
