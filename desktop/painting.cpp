@@ -27,6 +27,7 @@ QColor toQColor(game::Rgb colour) { return QColor(colour.r, colour.g, colour.b);
 
 QRectF toPixelRect(const game::Rect& object)
 {
+    using game::toPixels;
     return QRectF(toPixels(object.Left), toPixels(object.Top), toPixels(object.Width), toPixels(object.Height));
 }
 

@@ -1,16 +1,12 @@
 #pragma once
-// Twips to the screen's logical pixels at the game's one scale, and the
-// arithmetic of a window's outer frame. Plain C++, so it is tested without a display.
+// The arithmetic of a window's outer frame, in the screen's logical pixels.
+// Plain C++, so it is tested without a display.
 
 #include "game/toolkit.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace desktop {
-
-/// Logical pixels at the game's scale (game::twipsPerPixel); Qt's device pixel ratio does the rest.
-constexpr double toPixels(int twips) { return twips / static_cast<double>(game::twipsPerPixel); }
 
 /// The widths of a window's decoration, in logical pixels.
 struct FrameMargins {
@@ -25,7 +21,7 @@ struct WindowPlacement {
 /// The placement of a window whose outer frame is given in twips, once the decoration is known.
 inline WindowPlacement placementFor(const game::Rect& frame, FrameMargins margins)
 {
-    const auto px = [](int twips) { return static_cast<int>(std::lround(toPixels(twips))); };
+    const auto px = [](int twips) { return game::toDevicePixels(twips); };
     WindowPlacement p;
     p.frameX = px(frame.Left);
     p.frameY = px(frame.Top);

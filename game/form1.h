@@ -117,6 +117,10 @@ public:
     }
 
 private:
+    bool headOnABar() const;
+    bool wallAhead(std::int16_t heading) const;
+    bool throughTheGate() const;
+    bool headOnTheTrail() const;
     void layOut(int level);
     void placeStartGeometry();
     /// The name asked for, then the score line: "votre score est de <total> <name>".

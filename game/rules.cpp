@@ -33,55 +33,68 @@ int segmentsPerBonus(std::int16_t NIVEAU)
 
 } // namespace
 
+// The obstacles: the head's centre on a bar, edges included.
+bool Form1::headOnABar() const
+{
+    const double cx = tovrin.Left + tovrin.Width / 2.0;
+    const double cy = tovrin.Top + tovrin.Height / 2.0;
+    for (int i = 1; i <= barCount; ++i)
+        if (insideBar(obs(i), cx, cy))
+            return true;
+    return false;
+}
+
+// The walls: only the one ahead. The right and bottom limits are measured
+// from the field's width and height, not from its right and bottom edges.
+bool Form1::wallAhead(std::int16_t heading) const
+{
+    const double L = tovrin.Left, T = tovrin.Top, W = tovrin.Width, H = tovrin.Height;
+    switch (heading) {
+    case headingUp: return T < carre.Top;
+    case headingLeft: return L < carre.Left;
+    case headingRight: return L > carre.Width - W / 2;
+    case headingDown: return T > carre.Height - H / 2;
+    default: return false;
+    }
+}
+
+// The gate: a head exactly its width, crossing the top wall while it is open.
+bool Form1::throughTheGate() const
+{
+    const int L = tovrin.Left, T = tovrin.Top, W = tovrin.Width;
+    return Line1.Visible && L >= Line1.X1 && L + W <= Line1.X2 && T < Line1.Y1;
+}
+
+// The trail from Q3 on: a lit segment whose centre lies strictly inside the head.
+bool Form1::headOnTheTrail() const
+{
+    const double L = tovrin.Left, T = tovrin.Top, W = tovrin.Width, H = tovrin.Height;
+    for (int i = 3; i <= segmentCount; ++i) {
+        const Shape& segment = Q(i);
+        if (!segment.Visible)
+            continue;
+        const double sx = segment.Left + segment.Width / 2.0;
+        const double sy = segment.Top + segment.Height / 2.0;
+        if (L < sx && sx < L + W && T < sy && sy < T + H)
+            return true;
+    }
+    return false;
+}
+
+// In this order: the bars, the wall ahead (or the gate, which lays out the
+// next level), then the trail where the head stands after that.
 void Form1::CONTACT(std::int16_t& heading, Directions& history, Variant& /*VIE*/, std::int16_t& /*SCORE*/,
                     std::int16_t& total)
 {
-    bool hit = false;
-
-    // Obstacles: the head's centre on a bar, edges included.
-    {
-        const double cx = tovrin.Left + tovrin.Width / 2.0;
-        const double cy = tovrin.Top + tovrin.Height / 2.0;
-        for (int i = 1; i <= barCount; ++i)
-            if (insideBar(obs(i), cx, cy))
-                hit = true;
+    bool hit = headOnABar();
+    if (wallAhead(heading)) {
+        if (throughTheGate())
+            NIVEAUSUIVANT(history);
+        else
+            hit = true;
     }
-
-    // Walls: only the one ahead. The right and bottom limits ignore the
-    // field's own Left and Top, as the game always has.
-    bool wall = false;
-    {
-        const double L = tovrin.Left, T = tovrin.Top, W = tovrin.Width, H = tovrin.Height;
-        switch (heading) {
-        case headingUp: wall = T < carre.Top; break;
-        case headingLeft: wall = L < carre.Left; break;
-        case headingRight: wall = L > carre.Width - W / 2; break;
-        case headingDown: wall = T > carre.Height - H / 2; break;
-        default: break;
-        }
-        // The gate: a head exactly its width, crossing the top wall while it is open.
-        if (wall) {
-            if (Line1.Visible && L >= Line1.X1 && L + W <= Line1.X2 && T < Line1.Y1)
-                NIVEAUSUIVANT(history);
-            else
-                hit = true;
-        }
-    }
-
-    // The trail from Q3 on: a lit segment whose centre lies strictly inside the head.
-    {
-        const double L = tovrin.Left, T = tovrin.Top, W = tovrin.Width, H = tovrin.Height;
-        for (int i = 3; i <= segmentCount; ++i) {
-            const Shape& segment = Q(i);
-            if (!segment.Visible)
-                continue;
-            const double sx = segment.Left + segment.Width / 2.0;
-            const double sy = segment.Top + segment.Height / 2.0;
-            if (L < sx && sx < L + W && T < sy && sy < T + H)
-                hit = true;
-        }
-    }
-
+    if (headOnTheTrail())
+        hit = true;
     if (!hit)
         return;
     for (int i = 1; i <= segmentCount; ++i)

@@ -25,8 +25,8 @@ qreal expectedRatio() { return qEnvironmentVariable("QT_SCALE_FACTOR", QStringLi
 /// An object's box in device pixels of a picture at the given ratio, widened by `margin` logical pixels.
 QRect deviceRect(const game::Rect& object, qreal ratio, qreal margin = 0)
 {
-    const qreal x = desktop::toPixels(object.Left) - margin, y = desktop::toPixels(object.Top) - margin;
-    const qreal w = desktop::toPixels(object.Width) + 2 * margin, h = desktop::toPixels(object.Height) + 2 * margin;
+    const qreal x = game::toPixels(object.Left) - margin, y = game::toPixels(object.Top) - margin;
+    const qreal w = game::toPixels(object.Width) + 2 * margin, h = game::toPixels(object.Height) + 2 * margin;
     return QRect(QPoint(int(std::floor(x * ratio)), int(std::floor(y * ratio))),
                  QPoint(int(std::ceil((x + w) * ratio)) - 1, int(std::ceil((y + h) * ratio)) - 1));
 }
@@ -129,7 +129,7 @@ private slots:
         // The field frame's top edge: whole rows of black, one logical pixel thick,
         // between rows of background. Checked left of the gate.
         const QRect field = deviceRect(form.carre, ratio_);
-        const int gateLeft = int(std::floor(desktop::toPixels(form.Line1.X1) * ratio_));
+        const int gateLeft = int(std::floor(game::toPixels(form.Line1.X1) * ratio_));
         const QRgb black = qRgb(0, 0, 0), background = scene_->view.palette().color(QPalette::Window).rgb();
         QList<int> blackRows;
         for (int y = 0; y < field.top() + 2 * ratio_ + 2; ++y) {

@@ -45,7 +45,7 @@ std::string describedBy()
     return " aria-describedby=\"" + ids + "\"";
 }
 
-std::string px(int twips) { return std::to_string(std::lround(twips / static_cast<double>(game::twipsPerPixel))) + "px"; }
+std::string px(int twips) { return std::to_string(game::toDevicePixels(twips)) + "px"; }
 
 std::string placed(const game::Rect& r)
 {
