@@ -1,6 +1,5 @@
 #include "desktop/accessible.h"
 
-#include "desktop/gameview.h"
 
 #include <QAccessibleWidget>
 #include <QFontMetrics>
@@ -187,17 +186,23 @@ private:
 
 // The game window: a window (AT-SPI "frame"; a plain top-level QWidget is a
 // "filler" to a screen reader, which then does not announce it when it opens),
-// described by where the bonus lies as of the last step, read when asked.
-class GameWindowAccessible : public QAccessibleWidget {
+// with the description it gives, read when asked.
+class DescribedWindowAccessible : public QAccessibleWidget {
 public:
-    explicit GameWindowAccessible(GameView* view) : QAccessibleWidget(view, QAccessible::Window) {}
+    DescribedWindowAccessible(QWidget* widget, const DescribedWindow& window)
+        : QAccessibleWidget(widget, QAccessible::Window), window_(window)
+    {
+    }
 
     QString text(QAccessible::Text which) const override
     {
         if (which == QAccessible::Description)
-            return static_cast<const GameView*>(widget())->whereTheBonusLies();
+            return window_.description();
         return QAccessibleWidget::text(which);
     }
+
+private:
+    const DescribedWindow& window_;
 };
 
 QAccessibleInterface* gameAccessible(const QString& className, QObject* object)
@@ -205,9 +210,9 @@ QAccessibleInterface* gameAccessible(const QString& className, QObject* object)
     if (!object || !object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
-    if (className == QLatin1String(GameView::staticMetaObject.className()))
-        return new GameWindowAccessible(static_cast<GameView*>(widget));
-    if (object->objectName() == QLatin1String(GameView::announcerName))
+    if (const auto* window = dynamic_cast<const DescribedWindow*>(widget))
+        return new DescribedWindowAccessible(widget, *window);
+    if (object->objectName() == QLatin1String(announcerName))
         return new QAccessibleWidget(widget, QAccessible::Notification);
     if (className == QLatin1String(QLineEdit::staticMetaObject.className()))
         return new TextFieldAccessible(static_cast<QLineEdit*>(widget));

@@ -1,6 +1,5 @@
 #include "desktop/gameview.h"
 
-#include "desktop/accessible.h"
 #include "desktop/keys.h"
 #include "desktop/painting.h"
 #include "desktop/window_frame.h"
@@ -98,7 +97,7 @@ void GameView::announce(const std::string& text, int announcer)
 }
 
 // Read by a screen reader's where-am-I: where the bonus lies, the heading. Kept
-// here and read through the window's accessible (ui/accessible.cpp), not set as
+// here and read through the window's accessible (desktop/accessible.cpp), not set as
 // its description: that would tell a screen reader of a change at every step,
 // which Orca cannot speak (Qt's event carries no text) but works through,
 // slower than the clock at a short period, keys waiting behind.

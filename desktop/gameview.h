@@ -4,6 +4,7 @@
 // spoken name, frame, clock, objects), and forwards the ticks of its clock,
 // the keys typed and its closing to the host.
 
+#include "desktop/accessible.h"
 #include "game/host.h"
 
 #include <QRect>
@@ -17,7 +18,7 @@
 
 namespace desktop {
 
-class GameView : public QWidget, private game::Screen {
+class GameView : public QWidget, public DescribedWindow, private game::Screen {
     Q_OBJECT
 public:
     /// Shows the host's game window from now on.
@@ -32,10 +33,11 @@ public:
     /// The pixels that the objects' last change asked to paint again, in logical pixels.
     const QRegion& lastRepaint() const { return lastRepaint_; }
     /// The object name of the notifications that say what changed to a screen reader.
-    static constexpr const char* announcerName = "announcer";
+    static constexpr const char* announcerName = desktop::announcerName;
     /// Where the bonus lies and the heading, as of the last step: the window's
     /// description, read by a screen reader when asked (where-am-I).
     const QString& whereTheBonusLies() const { return where_; }
+    QString description() const override { return where_; }
 
 signals:
     /// The game is over (after its last box): the program ends here; the clock is already stopped.
