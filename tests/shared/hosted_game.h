@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 namespace testing_support {
 
@@ -29,6 +30,14 @@ inline void putBonusOn(game::Form1& form, int column, int row)
 /// The game hosted on any toolkit: the tests' own, or an edition's.
 template <class Desktop>
 struct HostedGameOn {
+    /// The toolkit made of these arguments (the tests' toolkit takes the seed of its chance).
+    template <class... ToolkitArguments>
+    explicit HostedGameOn(ToolkitArguments&&... arguments) : toolkit(std::forward<ToolkitArguments>(arguments)...)
+    {
+    }
+    HostedGameOn(const HostedGameOn&) = delete;
+    HostedGameOn& operator=(const HostedGameOn&) = delete;
+
     Desktop toolkit;
     game::Host host{toolkit};   ///< shows nothing until a screen is set
     game::Form1& form = host.form();
