@@ -149,19 +149,19 @@ int main(int argc, char* argv[])
     const int stretch = static_cast<int>(seconds * 1000) + 2 * period + 500;   // a late first tick still has its whole stretch
 
     if (game) {
-        bench::BenchToolkit toolkit;
-        game::Host host(toolkit);
-        game::Form1& form = host.form();
+        testing_support::HostedGame played(bench::seed);
+        game::Host& host = played.host;
+        game::Form1& form = played.form;
         desktop::GameView view(host);
         TickWatch watch(view, period);
-        host.vallider("0");
+        played.vallider();
         QTimer::singleShot(settle, [&] {
             application.installEventFilter(&watch);
             form.Timer1.Interval = period;   // as "Vallider" sets it
             cpuFrom = cpuSeconds();
             host.showChanges();
             QTimer::singleShot(stretch, [&] {
-                if (toolkit.boxes > 0 || view.hasEnded())
+                if (!played.toolkit.boxes.empty() || view.hasEnded())
                     std::fprintf(stderr, "clock_bench: the head hit something\n");
                 finish(watch.ticks);
             });

@@ -20,8 +20,7 @@ struct PaintedGame {
 
     explicit PaintedGame(qreal ratio)
     {
-        game.lightWholeTrail();
-        game.form.Timer1.Interval = 0;   // no clock: the benchmark ticks
+        game.lightWholeTrail();          // "Vallider" with "0": no clock, the benchmark ticks
         game.host.showChanges();         // the window's size, from the game's frame
         image = QImage(view.size() * ratio, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(ratio);
@@ -44,15 +43,14 @@ void tickAndRepaint(benchmark::State& state)
     PaintedGame painted(static_cast<qreal>(state.range(0)));
     double area = 0;
     for (auto _ : state) {
-        painted.game.tick();
-        painted.game.host.showChanges();
+        painted.game.tick();   // through the host, which tells the window what changed
         const QRegion changes = painted.view.lastRepaint();
         painted.view.render(&painted.image, changes.boundingRect().topLeft(), changes);
         benchmark::ClobberMemory();
         for (const QRect& rect : changes)
             area += double(rect.width()) * rect.height();
     }
-    if (painted.game.toolkit.boxes > 0)
+    if (painted.game.hit())
         state.SkipWithError("the head hit something: the loop is not clear");
     const double window = double(painted.view.width()) * painted.view.height();
     state.counters["repainted_%"] = benchmark::Counter(100.0 * area / window, benchmark::Counter::kAvgIterations);

@@ -1,40 +1,17 @@
 #pragma once
-// The scene every benchmark plays: a game on a fixed seed whose head runs round
-// a loop clear of every bar, steered by the same key presses a player types.
+// The scene every benchmark plays: a game hosted on the tests' toolkit, its
+// chance on a fixed seed, whose head runs round a loop clear of every bar,
+// steered by the same key presses a player types.
 
-#include "game/chance.h"
-#include "game/host.h"
-#include "game/toolkit.h"
+#include "game/form1.h"
+#include "tests/shared/hosted_game.h"
 
 #include <cstdint>
-#include <random>
 
 namespace bench {
 
-/// The desktop services for a benchmark: chance as the game has it (53 bits of a
-/// 64-bit Mersenne twister, here on a fixed seed), silent boxes, and a count of draws.
-class BenchToolkit final : public game::Toolkit {
-public:
-    long long draws = 0;   ///< calls of Rnd()
-    int boxes = 0;         ///< boxes the game opened: in play, one means the head hit something
-
-    void MsgBox(const std::string&) override { ++boxes; }
-    std::string InputBox(const std::string&) override
-    {
-        ++boxes;
-        return {};
-    }
-    [[noreturn]] void End() override { throw game::GameEnded{}; }
-    double Rnd() override
-    {
-        ++draws;
-        return game::unitInterval(random_());
-    }
-    void Randomize() override {}
-
-private:
-    std::mt19937_64 random_{20240611};
-};
+/// The seed of every benchmark's chance: the same bonuses, drawn the same number of times, in every run.
+constexpr std::uint64_t seed = 20240611;
 
 /// The loop: 12 steps right, 10 down, 12 left, 10 up from where every level
 /// starts. Its 44 cells are more than the trail's 40, so the head never meets
@@ -56,23 +33,24 @@ inline std::int16_t loopKey(const game::Form1& form)
     }
 }
 
-/// A loaded game brought to a level, its head on the loop.
-struct LoopingGame {
-    BenchToolkit toolkit;
-    game::Host host{toolkit};   ///< shows nothing until a screen is set
-    game::Form1& form = host.form();
+/// A game loaded by "Vallider" and brought to a level, its head on the loop.
+struct LoopingGame : testing_support::HostedGame {
     long long ticks = 0;   ///< ticks since the level started
 
     /// Loads the game and, past level 1, moves to `level` the way the gate does.
-    explicit LoopingGame(int level = 10)
+    explicit LoopingGame(int level = 10) : testing_support::HostedGame(seed)
     {
-        form.Form_Load();
+        vallider();
         if (level > 1) {
             form.NIVEAU = static_cast<std::int16_t>(level - 1);
             form.NIVEAUSUIVANT(form.dir);
-            toolkit.boxes = 0;   // "niveau suivant"
+            toolkit.boxes.clear();   // "niveau suivant"
+            host.showChanges();
         }
     }
+
+    /// True once the head has hit something: a box opened, the game ended.
+    bool hit() const { return !toolkit.boxes.empty() || host.ended(); }
 
     /// The heaviest tick of play: a lap so every segment follows the head,
     /// then the whole trail lit and the gate open, the bonus eaten out of reach.
@@ -84,13 +62,25 @@ struct LoopingGame {
             form.Q(i).Visible = true;
         form.Line1.Visible = true;
         form.bonus.Left = game::bonusOutOfReach;
+        host.showChanges();
     }
 
-    /// The key of the loop, if any, then one tick of the game clock.
+    /// The key of the loop, if any, then one tick of the game clock, both through the host.
     void tick()
     {
-        if (std::int16_t key = loopKey(form))
-            form.Form_KeyPress(key);
+        if (const std::int16_t k = loopKey(form))
+            key(static_cast<char>(k));
+        host.tick();
+        ++ticks;
+    }
+
+    /// The same key and tick handed to the game window's handlers alone, without
+    /// the host's account of what changed: the game's own work, which tick_bench
+    /// times and tick_count counts.
+    void tickTheHandlers()
+    {
+        if (std::int16_t k = loopKey(form))
+            form.Form_KeyPress(k);
         form.Timer1_Timer();
         ++ticks;
     }

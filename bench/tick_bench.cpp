@@ -14,10 +14,10 @@ void tickAtLevel10(benchmark::State& state)
     bench::LoopingGame game(10);
     game.lightWholeTrail();
     for (auto _ : state) {
-        game.tick();
+        game.tickTheHandlers();
         benchmark::DoNotOptimize(game.form.tovrin.Left);
     }
-    if (game.toolkit.boxes > 0)
+    if (game.hit())
         state.SkipWithError("the head hit something: the loop is not clear");
 }
 

@@ -27,9 +27,9 @@ int main(int argc, char* argv[])
         game.lightWholeTrail();
         CALLGRIND_ZERO_STATS;   // count only the ticks of the lit trail
         for (long i = 0; i < count; ++i)
-            game.tick();
-        std::printf("ticks %ld boxes %d\n", count, game.toolkit.boxes);
-        return game.toolkit.boxes == 0 ? 0 : 1;
+            game.tickTheHandlers();
+        std::printf("ticks %ld boxes %zu\n", count, game.toolkit.boxes.size());
+        return game.hit() ? 1 : 0;
     }
     const long long before = game.toolkit.draws;
     CALLGRIND_ZERO_STATS;

@@ -1,12 +1,12 @@
 #pragma once
-// The fixture of the Qt tests: a game on its window, loaded, with its clock
-// stopped until the test starts it. On the real toolkit the boxes are Qt's own
-// (a BoxDriver answers them) and chance comes from the clock; on the scripted
-// toolkit the boxes are recorded and chance is queued, so the first bonus
-// stands where the test puts it.
+// The fixture of the Qt tests: a game on its window, loaded by "Vallider", with
+// its clock stopped until the test starts it, ticked and keyed through the
+// game's host as the window's clock and keys are. On the real toolkit the boxes
+// are Qt's own (a BoxDriver answers them) and chance comes from the clock; on
+// the tests' toolkit the boxes are recorded and chance is fixed, so the first
+// bonus stands where the test puts it.
 
-#include "game/host.h"
-#include "tests/shared/scripted_toolkit.h"
+#include "tests/shared/hosted_game.h"
 #include "desktop/gameview.h"
 #include "desktop/qttoolkit.h"
 
@@ -19,23 +19,25 @@ namespace testing_support {
 constexpr int patience = 60'000;
 
 template <class Desktop>
-struct GameOnView {
-    static constexpr bool scripted = std::is_same_v<Desktop, ScriptedToolkit>;
+struct GameOnView : HostedGameOn<Desktop> {
+    static constexpr bool scripted = std::is_same_v<Desktop, TestToolkit>;
 
-    Desktop toolkit;
-    game::Host host{toolkit};
-    game::Form1& form = host.form();
+    using HostedGameOn<Desktop>::toolkit;
+    using HostedGameOn<Desktop>::host;
+    using HostedGameOn<Desktop>::form;
+
     desktop::GameView view{host};
 
-    /// The Load event has run; on the scripted toolkit the first bonus is on (column, row).
+    /// "Vallider" has loaded the game; on the tests' toolkit the first bonus is on (column, row).
     /// The head starts at Left 1000, Top 3000, heading right.
     explicit GameOnView(int column = 60, int row = 50)
     {
-        if constexpr (scripted)
-            toolkit.queueCell(column, row);
-        else
+        if constexpr (scripted) {
+            this->vallider(column, row);
+        } else {
             toolkit.setDialogParent(&view);
-        host.vallider("0");
+            this->vallider();
+        }
     }
 
     /// Starts the clock at `period` ms (0 stops it), with whatever the test changed shown.
@@ -44,34 +46,11 @@ struct GameOnView {
         form.Timer1.Interval = period;
         host.showChanges();
     }
-
-    /// One tick run by the test itself, then shown: nothing depends on time.
-    void tick()
-    {
-        form.Timer1_Timer();
-        host.showChanges();
-    }
-
-    /// A character typed, handed to the game as the window hands it.
-    void key(char c)
-    {
-        std::int16_t code = static_cast<unsigned char>(c);
-        form.Form_KeyPress(code);
-    }
-
-    /// Puts the head one step below the top wall, heading up: at the next tick it
-    /// meets the wall, or leaves by the gate if it is open and the head is under it.
-    void headBelowTheTopWall(int left)
-    {
-        form.tovrin.Left = left;
-        form.tovrin.Top = 100;
-        form.DIRECTION = game::headingUp;
-    }
 };
 
 /// A game on the real Qt toolkit.
 using QtGame = GameOnView<desktop::QtToolkit>;
-/// A game on the scripted toolkit: recorded boxes, queued chance.
-using ScriptedGame = GameOnView<ScriptedToolkit>;
+/// A game on the tests' toolkit: recorded boxes, fixed or queued chance.
+using ScriptedGame = GameOnView<TestToolkit>;
 
 } // namespace testing_support

@@ -8,9 +8,9 @@
 # head goes through to level 2; there the arrow Left steers it into the left
 # wall; the three boxes.
 #
-# Usage: desktop.sh BRAMLO_BINARY OUTPUT_FOLDER
+# Usage: orca.sh BRAMLO_UNDER_TEST OUTPUT_FOLDER  (the program with its first draws chosen: bramlo_under_test)
 
-[ $# -eq 2 ] || { echo "usage: $0 BRAMLO_BINARY OUTPUT_FOLDER" >&2; exit 2; }
+[ $# -eq 2 ] || { echo "usage: $0 BRAMLO_UNDER_TEST OUTPUT_FOLDER" >&2; exit 2; }
 if [ -z "${BRAMLO_IN_DBUS_SESSION:-}" ]; then
     command -v dbus-run-session >/dev/null || { echo "FAIL: dbus-run-session is missing (./test installs dbus)" >&2; exit 1; }
     BRAMLO_IN_DBUS_SESSION=1 exec dbus-run-session -- bash "$0" "$@"

@@ -99,12 +99,14 @@ private slots:
     {
         QFETCH(qreal, ratio);
         Window w(11, 28);               // the bonus three steps ahead of the head
+        w.toolkit.queueCell(60, 50);    // the next one, and level 2's first, far from the head's way
+        w.toolkit.queueCell(60, 50);
         game::Form1& form = w.form;
         QVERIFY(QTest::qWaitForWindowExposed(&w.view));
         QTest::qWait(200);              // the frame placed once the window is shown
         QImage shown = w.fullPaint(ratio);
 
-        const auto tick = [&form] { form.Timer1_Timer(); };
+        const auto tick = [&w] { w.tick(); };
         const auto key = [&w](char c) { w.key(c); };
         struct Step {
             const char* what;

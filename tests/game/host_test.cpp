@@ -16,7 +16,7 @@ namespace {
 
 TEST(Host, ValliderShowsTheWindowAsCreatedThenLoadsItThenSetsTheClock)
 {
-    ScriptedToolkit toolkit;
+    TestToolkit toolkit;
     toolkit.queueCell(60, 50);
     RecordingScreen screen;
     game::Host host(toolkit, screen);
@@ -60,7 +60,7 @@ TEST(Host, ThePeriodIsTheSpeedTextsLeadingNumberAndZeroStopsTheClock)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        ScriptedToolkit toolkit;
+        TestToolkit toolkit;
         RecordingScreen screen;
         game::Host host(toolkit, screen);
         host.vallider(c.text);
@@ -76,7 +76,7 @@ TEST(Host, ThePeriodIsTheSpeedTextsLeadingNumberAndZeroStopsTheClock)
 
 TEST(Host, NothingRunsOrIsToldAfterTheEnd)
 {
-    HostedGame game;
+    ShownGame game;
     game.form.tovrin.Left = 7000;   // one step from the right wall
     game.toolkit.names.push_back("Ana");
     game.host.tick();
@@ -101,7 +101,7 @@ TEST(Host, NothingRunsOrIsToldAfterTheEnd)
 // The host must know of the end before the edition's End() is called.
 TEST(Host, TheEndIsToldBeforeTheEditionStopsTheRules)
 {
-    struct Watching final : ScriptedToolkit {
+    struct Watching final : TestToolkit {
         game::Host* host = nullptr;
         RecordingScreen* screen = nullptr;
         bool endedWhenStopped = false;
@@ -110,7 +110,7 @@ TEST(Host, TheEndIsToldBeforeTheEditionStopsTheRules)
         {
             endedWhenStopped = host->ended();
             toldWhenStopped = screen->ends;
-            ScriptedToolkit::End();
+            TestToolkit::End();
         }
     };
     Watching toolkit;
@@ -130,7 +130,7 @@ TEST(Host, TheEndIsToldBeforeTheEditionStopsTheRules)
 
 TEST(Host, NothingRunsOrIsToldAfterTheWindowIsClosed)
 {
-    HostedGame game;
+    ShownGame game;
     game.host.close();
     game.host.tick();
     game.host.type(u"8");
@@ -143,16 +143,16 @@ TEST(Host, NothingRunsOrIsToldAfterTheWindowIsClosed)
 
 TEST(Host, NoTickOrKeyRunsWhileABoxIsOpen)
 {
-    HostedGame game;
+    ShownGame game;
     game.form.tovrin.Left = 7000;
     int attempts = 0;
-    game.toolkit.duringBox = [&] {
+    game.toolkit.duringBox = [&](const std::string&) {
         ++attempts;
         game.host.tick();
         game.host.type(u"8");
     };
-    game.host.tick();   // lost: two message boxes, each with a tick and a key knocking
-    EXPECT_EQ(attempts, 2);
+    game.host.tick();   // lost: three boxes, each with a tick and a key knocking
+    EXPECT_EQ(attempts, 3);
     EXPECT_EQ(game.host.ticks(), 1);
     EXPECT_EQ(game.form.DIRECTION, game::headingRight);
     EXPECT_EQ(game.screen.take(), std::vector<std::string>{"ended"});
@@ -160,9 +160,9 @@ TEST(Host, NoTickOrKeyRunsWhileABoxIsOpen)
 
 TEST(Host, TheEndOfTheGameInsideABoxAfterAClose)
 {
-    HostedGame game;
+    ShownGame game;
     game.form.tovrin.Left = 7000;
-    game.toolkit.duringBox = [&] { game.host.close(); };
+    game.toolkit.duringBox = [&](const std::string&) { game.host.close(); };
     game.host.tick();
     EXPECT_TRUE(game.host.closed());
     EXPECT_TRUE(game.host.ended()) << "the handler runs to its end";
@@ -171,7 +171,7 @@ TEST(Host, TheEndOfTheGameInsideABoxAfterAClose)
 
 TEST(Host, AKeyIsTheGamesWhenTheKeyTableGivesItCharacters)
 {
-    HostedGame game("50");
+    ShownGame game("50");
     game.host.tick();   // the key gate opens
     game::Key eight;
     eight.text = u"8";
@@ -189,7 +189,7 @@ TEST(Host, AKeyIsTheGamesWhenTheKeyTableGivesItCharacters)
 
 TEST(Host, ANewScreenIsToldEverything)
 {
-    HostedGame game("50");
+    ShownGame game("50");
     game.host.tick();
     game.screen.take();
     RecordingScreen second;

@@ -2,10 +2,12 @@
 
 #include "game/chance.h"
 #include "game/levels.h"
-#include "tests/shared/game_fixture.h"
+#include "tests/shared/hosted_game.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
 
 using namespace testing_support;
@@ -25,8 +27,10 @@ int refusedCells(game::Form1& form)
 
 TEST(Levels, EachLayoutRefusesItsNumberOfCells)
 {
+    // A golden fingerprint: the cells where no bonus may stand are each level as
+    // it plays, and a change to a layout that changes them must be deliberate.
     constexpr std::array<int, 10> expected{0, 84, 177, 240, 270, 306, 351, 393, 513, 633};
-    ScriptedToolkit toolkit;
+    TestToolkit toolkit;
     game::Form1 form(toolkit);
     for (int level = 1; level <= 10; ++level) {
         layOut(form, level);
@@ -36,7 +40,7 @@ TEST(Levels, EachLayoutRefusesItsNumberOfCells)
 
 TEST(Levels, LayoutsOverwriteEveryBarSoNothingOfTheLastLevelSurvives)
 {
-    ScriptedToolkit toolkit;
+    TestToolkit toolkit;
     game::Form1 form(toolkit);
     layOut(form, 10);
     layOut(form, 2);
@@ -67,7 +71,7 @@ TEST(Levels, EdgesAndCornersOfBarsCountAsInside)
         {2, 25, 38, true, "one row below obs1"},
         {1, 1, 1, true, "corner cell"},
     };
-    ScriptedToolkit toolkit;
+    TestToolkit toolkit;
     game::Form1 form(toolkit);
     for (const EdgeCell& c : cases) {
         layOut(form, c.level);
@@ -78,7 +82,7 @@ TEST(Levels, EdgesAndCornersOfBarsCountAsInside)
 
 TEST(Levels, CornerCellsAreFreeAtEveryLevelAndTheZeroRectangleCatchesNothing)
 {
-    ScriptedToolkit toolkit;
+    TestToolkit toolkit;
     game::Form1 form(toolkit);
     for (int level = 1; level <= 10; ++level) {
         layOut(form, level);
@@ -96,7 +100,7 @@ TEST(Levels, CornerCellsAreFreeAtEveryLevelAndTheZeroRectangleCatchesNothing)
 
 TEST(Levels, GlyphsAndTheLevelOneCaption)
 {
-    ScriptedToolkit toolkit;
+    TestToolkit toolkit;
     game::Form1 form(toolkit);
     EXPECT_EQ(form.Caption, "Bramlo niveau 1");
     const char* expected[] = {"Ø", "§", "×", "×", "Ø", "§", "×", "¤", "¤", "¤"};
@@ -111,41 +115,68 @@ TEST(Levels, GlyphsAndTheLevelOneCaption)
     EXPECT_EQ(form.Caption, "bramlo niveau 1");
 }
 
-TEST(Levels, EveryBarStandsWhereItsLevelsPutIt)
+TEST(Levels, EachLayoutProcedureLaysOutItsLevelsBarsAndOverwritesTheRest)
 {
-    // Each rectangle a bar takes, with its first and last level; at any other level it is all zero.
-    const struct {
-        int bar;
-        game::Rect rect;
-        int first, last;
-    } places[] = {
-        {1, {2800, 2000, 100, 2000}, 2, 2},   {1, {2800, 2000, 200, 2000}, 3, 10},
-        {2, {4800, 2000, 100, 2000}, 2, 2},   {2, {4800, 2000, 200, 2000}, 3, 10},
-        {3, {3000, 3800, 2000, 200}, 3, 10},  {4, {2900, 1600, 2000, 200}, 4, 4},
-        {4, {2800, 1800, 1500, 200}, 5, 7},   {4, {2800, 1800, 1600, 200}, 8, 10},
-        {5, {3800, 3800, 200, 1800}, 5, 10},  {6, {3800, 600, 200, 1200}, 6, 10},
-        {7, {1300, 2800, 1500, 200}, 7, 7},   {7, {1400, 2800, 1600, 200}, 8, 10},
-        {8, {4800, 2800, 1600, 200}, 8, 10},  {9, {900, 1000, 1600, 100}, 9, 10},
-        {10, {4800, 5200, 1600, 100}, 9, 9},  {10, {4900, 5200, 1600, 100}, 10, 10},
-        {11, {900, 5200, 1600, 100}, 10, 10}, {12, {4900, 1000, 1600, 100}, 10, 10},
-        {13, {1600, 400, 100, 1400}, 9, 10},  {14, {5600, 4600, 100, 1400}, 9, 10},
-        {15, {5600, 400, 100, 1400}, 10, 10}, {16, {1600, 4600, 100, 1400}, 10, 10},
-    };
-    ScriptedToolkit toolkit;
+    TestToolkit toolkit;
     game::Form1 form(toolkit);
-    for (int level = 1; level <= 10; ++level) {
+    for (const int level : {10, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 2}) {
         layOut(form, level);
+        const game::Layout& bars = game::layoutOf(level);
         for (int bar = 1; bar <= 16; ++bar) {
-            game::Rect expected{};
-            for (const auto& p : places)
-                if (p.bar == bar && p.first <= level && level <= p.last)
-                    expected = p.rect;
+            const game::Rect& b = bars[static_cast<std::size_t>(bar - 1)];
             const game::Shape& o = form.obs(bar);
-            EXPECT_EQ(o.Left, expected.Left) << "level " << level << " obs" << bar;
-            EXPECT_EQ(o.Top, expected.Top) << "level " << level << " obs" << bar;
-            EXPECT_EQ(o.Width, expected.Width) << "level " << level << " obs" << bar;
-            EXPECT_EQ(o.Height, expected.Height) << "level " << level << " obs" << bar;
+            EXPECT_EQ(o.Left, b.Left) << "level " << level << " obs" << bar;
+            EXPECT_EQ(o.Top, b.Top) << "level " << level << " obs" << bar;
+            EXPECT_EQ(o.Width, b.Width) << "level " << level << " obs" << bar;
+            EXPECT_EQ(o.Height, b.Height) << "level " << level << " obs" << bar;
         }
+    }
+}
+
+TEST(Levels, EachLevelKeepsTheBarsOfTheLevelBeforeInPlayAndAddsItsOwn)
+{
+    constexpr std::array<int, 10> inPlay{0, 2, 3, 4, 5, 6, 7, 8, 12, 16};
+    for (int level = 1; level <= 10; ++level) {
+        const game::Layout& bars = game::layoutOf(level);
+        int count = 0;
+        for (int bar = 1; bar <= 16; ++bar) {
+            const game::Rect& b = bars[static_cast<std::size_t>(bar - 1)];
+            const bool playing = b.Width > 0;
+            count += playing ? 1 : 0;
+            if (!playing) {
+                EXPECT_EQ(b.Left + b.Top + b.Height, 0) << "level " << level << " obs" << bar << ": out of play is all zero";
+                continue;
+            }
+            // A bar lies inside the field, 100 or 200 twips thick, clear of the head's start.
+            EXPECT_TRUE(b.Left >= 100 && b.Left + b.Width <= 7200 && b.Top >= 100 && b.Top + b.Height <= 6200)
+                << "level " << level << " obs" << bar;
+            EXPECT_TRUE(std::min(b.Width, b.Height) == 100 || std::min(b.Width, b.Height) == 200)
+                << "level " << level << " obs" << bar;
+            EXPECT_FALSE(game::insideBar(b.Left, b.Top, b.Width, b.Height, 1100, 3100))
+                << "level " << level << " obs" << bar << " stands on the head's start";
+        }
+        EXPECT_EQ(count, inPlay[static_cast<std::size_t>(level - 1)]) << "level " << level;
+        for (int bar = 1; bar <= 16 && level > 1; ++bar) {
+            if (game::layoutOf(level - 1)[static_cast<std::size_t>(bar - 1)].Width > 0) {
+                EXPECT_GT(bars[static_cast<std::size_t>(bar - 1)].Width, 0) << "level " << level << " drops obs" << bar;
+            }
+        }
+    }
+    // A few places by hand: a bar that widens, one that moves, the last one to come.
+    const struct {
+        int level, bar;
+        game::Rect rect;
+    } places[] = {
+        {2, 1, {2800, 2000, 100, 2000}},
+        {3, 1, {2800, 2000, 200, 2000}},
+        {4, 4, {2900, 1600, 2000, 200}},
+        {5, 4, {2800, 1800, 1500, 200}},
+        {10, 16, {1600, 4600, 100, 1400}},
+    };
+    for (const auto& p : places) {
+        const game::Rect& b = game::layoutOf(p.level)[static_cast<std::size_t>(p.bar - 1)];
+        EXPECT_TRUE(b.Left == p.rect.Left && b.Top == p.rect.Top && b.Width == p.rect.Width && b.Height == p.rect.Height)
+            << "level " << p.level << " obs" << p.bar;
     }
 }
 
@@ -161,7 +192,7 @@ TEST(Levels, ThereIsNoLayoutOrGlyphOutsideLevelsOneToTen)
 
 TEST(Levels, PlaceBonusDrawsAgainUntilTheCellIsFree)
 {
-    ScriptedToolkit toolkit;
+    TestToolkit toolkit;
     game::Form1 form(toolkit);
     layOut(form, 2);
     toolkit.queueCell(25, 17);   // on obs1: refused
@@ -171,15 +202,16 @@ TEST(Levels, PlaceBonusDrawsAgainUntilTheCellIsFree)
     EXPECT_EQ(form.BONUSY, 58);
     EXPECT_EQ(form.bonus.Left, 7000);
     EXPECT_EQ(form.bonus.Top, 6000);
-    EXPECT_TRUE(toolkit.draws.empty());
+    EXPECT_EQ(toolkit.draws, 4) << "two cells drawn, each of two numbers";
 }
 
 TEST(Levels, DrawsAtTheEndsOfTheRangeGiveTheFirstAndLastCells)
 {
-    ScriptedToolkit toolkit;
+    TestToolkit toolkit;
     game::Form1 form(toolkit);
     layOut(form, 1);
-    toolkit.draws = {0.0, 0.0};
+    toolkit.chance.queue(0.0);
+    toolkit.chance.queue(0.0);
     form.PLACEBONUS();
     EXPECT_EQ(form.BONUSX, 1);
     EXPECT_EQ(form.BONUSY, 1);
@@ -187,7 +219,8 @@ TEST(Levels, DrawsAtTheEndsOfTheRangeGiveTheFirstAndLastCells)
     const double justBelowOne = game::unitInterval(~std::uint64_t{0});
     ASSERT_EQ(justBelowOne, 1.0 - 0x1.0p-53);
     EXPECT_EQ(game::unitInterval(0), 0.0);
-    toolkit.draws = {justBelowOne, justBelowOne};
+    toolkit.chance.queue(justBelowOne);
+    toolkit.chance.queue(justBelowOne);
     form.PLACEBONUS();
     EXPECT_EQ(form.BONUSX, 68);
     EXPECT_EQ(form.BONUSY, 58);
@@ -195,7 +228,7 @@ TEST(Levels, DrawsAtTheEndsOfTheRangeGiveTheFirstAndLastCells)
 
 TEST(Levels, PlacedBonusesNeverStandOnABar)
 {
-    ScriptedToolkit toolkit(42);
+    TestToolkit toolkit(42);
     game::Form1 form(toolkit);
     layOut(form, 10);
     const game::Layout& bars = game::layoutOf(10);

@@ -15,7 +15,7 @@ namespace {
 
 TEST(Narrator, ProgressIsSaidOnceAsItChangesAndNeverOnAPlainStep)
 {
-    ScriptedToolkit toolkit;
+    TestToolkit toolkit;
     toolkit.queueCell(10, 28);   // the bonus two steps right of the head
     RecordingScreen screen;
     game::Host host(toolkit, screen);
@@ -51,7 +51,7 @@ TEST(Narrator, ProgressIsSaidOnceAsItChangesAndNeverOnAPlainStep)
 
 TEST(Narrator, WhereTheBonusLiesIsToldAtEachStepOnceAndNeverSaid)
 {
-    HostedGame game;
+    ShownGame game;
     game.host.tick();
     // Each step brings the head a cell nearer the bonus: a new description, told once.
     ASSERT_FALSE(game.screen.descriptions.empty());
@@ -67,7 +67,7 @@ TEST(Narrator, WhereTheBonusLiesIsToldAtEachStepOnceAndNeverSaid)
 // the same announcer waits: announcements one after the other never share one.
 TEST(Narrator, AnnouncementsTakeTurnsOfTheWindowsAnnouncers)
 {
-    HostedGame game;
+    ShownGame game;
     for (int i = 1; i <= game::announcerCount + 2; ++i) {
         game.form.lblscore.Caption = std::to_string(10 * i);
         game.host.showChanges();
@@ -108,7 +108,7 @@ TEST(Narrator, WhatChangedIsSaidInTheOrderAPlayerReadsIt)
 
 TEST(Narrator, WhereTheBonusLiesInStepsOfTheHeadAndTheHeading)
 {
-    ScriptedToolkit toolkit;
+    TestToolkit toolkit;
     game::Form1 form(toolkit);   // as created: the description does not wait for the game to load
     const struct Case {
         int dx, dy;   ///< the bonus from the head, in twips

@@ -2,7 +2,7 @@
 // digit, a steering key held down, and names of every kind answered to the
 // boxes at the end of the game and at the victory.
 
-#include "tests/shared/game_fixture.h"
+#include "tests/shared/hosted_game.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ namespace {
 
 TEST(OddKeysAndNames, NoKeyCodeButTheFiveSteeringDigitsTurnsTheHeadAndEveryOneClosesTheGate)
 {
-    ScriptedToolkit toolkit;
+    TestToolkit toolkit;
     game::Form1 form(toolkit);
     for (const std::int16_t heading : {game::headingUp, game::headingRight, game::headingLeft, game::headingDown})
         for (int code = std::numeric_limits<std::int16_t>::min(); code <= std::numeric_limits<std::int16_t>::max();
@@ -34,8 +34,8 @@ TEST(OddKeysAndNames, NoKeyCodeButTheFiveSteeringDigitsTurnsTheHeadAndEveryOneCl
 
 TEST(OddKeysAndNames, AHeldKeyTurnsOncePerTick)
 {
-    LoadedGame game;
-    game.load();
+    HostedGame game;
+    game.vallider(60, 50);
     game.ticks(1);
     for (int i = 0; i < 1000; ++i)
         game.key('8');   // its repeats, then a 4 that would apply to heading 8
@@ -70,12 +70,11 @@ TEST(OddKeysAndNames, EveryNameIsShownExactlyAsAnsweredWhenTheGameIsLostAndAtThe
     };
     for (const NameCase& c : cases) {
         for (const bool victory : {false, true}) {
-            LoadedGame game;
-            game.load();
+            HostedGame game;
+            game.vallider(60, 50);
             game::Form1& form = game.form;
             form.SCORETOTAL = 1230;
-            form.tovrin.Top = 100;
-            form.DIRECTION = game::headingUp;
+            game.headBelowTheTopWall(form.tovrin.Left);
             if (victory) {
                 layOut(form, 10);
                 form.NIVEAU = 10;
@@ -83,13 +82,11 @@ TEST(OddKeysAndNames, EveryNameIsShownExactlyAsAnsweredWhenTheGameIsLostAndAtThe
                 form.Line1.Visible = true;
             }
             game.toolkit.names.push_back(c.name);
-            try {
-                form.Timer1_Timer();
-            } catch (const game::GameEnded&) {
-            }
+            game.tick();
             ASSERT_GE(game.toolkit.boxes.size(), 3u) << c.what;
             EXPECT_EQ(game.toolkit.boxes[2], "msg:votre score est de 1230 " + c.name) << c.what;
             EXPECT_EQ(game.toolkit.ended, !victory) << c.what;
+            EXPECT_EQ(game.ended(), !victory) << c.what;
             if (victory) {
                 EXPECT_EQ(form.NIVEAU, 11) << c.what << ": play goes on";
             }

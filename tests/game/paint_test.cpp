@@ -3,7 +3,8 @@
 
 #include "game/host.h"
 #include "game/paint.h"
-#include "tests/shared/scripted_toolkit.h"
+#include "tests/shared/hosted_game.h"
+#include "tests/shared/recording_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -226,30 +227,14 @@ TEST(Painting, aLabelIsOpaqueAndTakesTheWindowsFontAndColoursWhereItGivesNone)
     EXPECT_TRUE(ownText.centred);
 }
 
-// What the host tells, turned into the places to paint again.
-struct Recorded final : game::Screen {
-    std::vector<game::ObjectChange> changes;
-    void open() override {}
-    void caption(const std::string&) override {}
-    void spokenName(const std::string&) override {}
-    void frame(const game::Rect&) override {}
-    void period(int) override {}
-    void objects(const std::vector<game::ObjectChange>& told) override { changes = told; }
-    void announce(const std::string&, int) override {}
-    void description(const std::string&) override {}
-    void gameEnded() override {}
-};
-
-struct PlayedGame {
-    ScriptedToolkit toolkit;
-    Recorded screen;
-    game::Host host{toolkit, screen};
-    game::Form1& form = host.form();
+/// A game on a recording screen, whose changes are turned into the places to paint again.
+struct PlayedGame : HostedGame {
+    RecordingScreen screen;
 
     PlayedGame()
     {
-        toolkit.queueCell(34, 29);   // the bonus in the middle of the field, far from the head
-        host.vallider("100");
+        host.setScreen(screen);
+        vallider(34, 29, "100");   // the bonus in the middle of the field, far from the head
     }
 };
 
@@ -265,18 +250,17 @@ TEST(Repainting, aStepPaintsOnePlaceThatHoldsTheHeadWhereItWasAndIsNow)
 
 TEST(Repainting, aStraightRunOfTheTrailIsOnePlaceAndATurnTwo)
 {
-    ScriptedToolkit toolkit;
-    Recorded screen;
-    game::Host host{toolkit, screen};
-    toolkit.queueCell(10, 28);   // two steps ahead of the head
-    host.vallider("100");
-    host.tick();
-    toolkit.queueCell(60, 50);
-    host.tick();   // eaten: four segments lit behind the head
-    host.tick();
+    HostedGame g;
+    RecordingScreen screen;
+    g.host.setScreen(screen);
+    g.vallider(10, 28, "100");   // two steps ahead of the head
+    g.tick();
+    g.toolkit.queueCell(60, 50);
+    g.tick();   // eaten: four segments lit behind the head
+    g.tick();
     EXPECT_EQ(game::repaintPlaces(screen.changes, 1).size(), 1u) << "the head and its trail in a row";
-    host.type(u"8");
-    host.tick();
+    g.key('8');
+    g.tick();
     EXPECT_EQ(game::repaintPlaces(screen.changes, 1).size(), 2u) << "the head turned up, the trail still in its row";
 }
 

@@ -1,6 +1,6 @@
 // The tick, the steering keys and the move of the head and the trail.
 
-#include "tests/shared/game_fixture.h"
+#include "tests/shared/hosted_game.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@ namespace {
 
 TEST(Play, FirstTwoTicksMoveTheHeadThenTheFirstSegment)
 {
-    LoadedGame game;
-    game.load();
+    HostedGame game;
+    game.vallider(60, 50);
     game::Form1& form = game.form;
 
     game.ticks(1);
@@ -35,8 +35,8 @@ TEST(Play, FirstTwoTicksMoveTheHeadThenTheFirstSegment)
 
 TEST(Play, ATurnReachesEachSegmentOneTickAfterTheOneBefore)
 {
-    LoadedGame game;
-    game.load();
+    HostedGame game;
+    game.vallider(60, 50);
     game::Form1& form = game.form;
     game.ticks(3);   // head at 1300, Q1 at 1250, Q2 at 1150, Q3 at 1050
     game.key('8');
@@ -61,8 +61,8 @@ TEST(Play, ATurnReachesEachSegmentOneTickAfterTheOneBefore)
 
 TEST(Play, HiddenSegmentsFollowTooAndTheLastFirstMovesAtTick41)
 {
-    LoadedGame game;
-    game.load(68, 1);
+    HostedGame game;
+    game.vallider(68, 1);
     game::Form1& form = game.form;
     // Down 20, then right 25: a path that stays inside the field and off the bonus.
     game.ticks(1);
@@ -109,7 +109,7 @@ TEST(Play, TheKeyGateLetsTheFirstKeyThroughAndTheHeadNeverReverses)
         {"Enter", 6, "\r8", 6},
     };
     for (const KeyCase& c : cases) {
-        ScriptedToolkit toolkit;
+        TestToolkit toolkit;
         game::Form1 form(toolkit);
         form.DIRECTION = c.heading;
         form.TOUCHELIBRE = game::trueFlag;
@@ -128,7 +128,7 @@ TEST(Play, OnlyTheOppositeHeadingRefusesAKeyWhateverElseTheHeadingHolds)
     // Play never makes these headings; the rule refuses a turn for the opposite one alone.
     for (const std::int16_t heading : {0, 9, -1}) {
         for (const auto& [key, turned] : {std::pair{'8', 8}, {'6', 6}, {'4', 4}, {'5', 2}, {'2', 2}}) {
-            ScriptedToolkit toolkit;
+            TestToolkit toolkit;
             game::Form1 form(toolkit);
             form.DIRECTION = heading;
             form.TOUCHELIBRE = game::trueFlag;
@@ -141,8 +141,8 @@ TEST(Play, OnlyTheOppositeHeadingRefusesAKeyWhateverElseTheHeadingHolds)
 
 TEST(Play, KeysBeforeTheFirstTickChangeNothingAndEachTickReopensTheGate)
 {
-    LoadedGame game;
-    game.load();
+    HostedGame game;
+    game.vallider(60, 50);
     game.key('8');
     EXPECT_EQ(game.form.DIRECTION, 6);
     game.ticks(1);

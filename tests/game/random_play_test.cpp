@@ -1,4 +1,4 @@
-// Random play: long seeded games against the game window on a scripted
+// Random play: long seeded games against the game window on the tests'
 // desktop. Keys are typed at random between random numbers of ticks, names are
 // answered, levels are completed on purpose by the autopilot, and after every
 // tick a referee, which keeps its own account of the game, checks what must
@@ -25,8 +25,8 @@
 namespace {
 
 using testing_support::Autopilot;
-using testing_support::PlayToolkit;
 using testing_support::Referee;
+using testing_support::TestToolkit;
 using testing_support::names;
 using testing_support::largestScore;
 
@@ -104,7 +104,10 @@ int litSegments(const game::Form1& form)
 /// Plays one seeded game to its end; false with the breach when a rule broke.
 testing::AssertionResult play(std::uint64_t seed, Tally& tally, std::optional<GamePlan> forced = std::nullopt)
 {
-    PlayToolkit toolkit(seed);
+    // The game's chance on the game's seed; the names typed from a sequence of their own.
+    TestToolkit toolkit(seed);
+    std::mt19937_64 picker(seed * 7919 + 1);
+    testing_support::answerEachNameWith(toolkit, [&picker] { return names()[picker() % names().size()]; });
     game::Form1 form(toolkit);
     Referee referee(form, toolkit);
     std::mt19937_64 rng(seed ^ 0x9E3779B97F4A7C15ULL);

@@ -1,6 +1,6 @@
 // Collisions and the end of the game, eating and growth, the change of level and the victory.
 
-#include "tests/shared/game_fixture.h"
+#include "tests/shared/hosted_game.h"
 #include "game/levels.h"
 
 #include <gtest/gtest.h>
@@ -14,29 +14,19 @@ namespace {
 using Boxes = std::vector<std::string>;
 
 /// A loaded game whose head is about to make one move from (left, top) with the given heading.
-struct Scene : LoadedGame {
+struct Scene : HostedGame {
     explicit Scene(int level = 1)
     {
-        load(68, 58);
+        vallider(68, 58);
         if (level > 1)
             layOut(form, level);
         form.NIVEAU = static_cast<std::int16_t>(level);
     }
-    void headAt(int left, int top, std::int16_t heading)
-    {
-        form.tovrin.Left = left;
-        form.tovrin.Top = top;
-        form.DIRECTION = heading;
-    }
     /// One tick; true when the game ended in it.
     bool tickEnds()
     {
-        try {
-            form.Timer1_Timer();
-        } catch (const game::GameEnded&) {
-            return true;
-        }
-        return false;
+        tick();
+        return ended();
     }
     int litSegments() const
     {

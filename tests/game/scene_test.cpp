@@ -14,9 +14,15 @@ using namespace testing_support;
 
 namespace {
 
+// Places in the window's stack (Form1::forEachObjectBottomUp).
+constexpr int headIndex = 1, bonusIndex = 2, levelScoreIndex = 4;
+constexpr int firstSegmentIndex = 5;
+constexpr int gateIndex = firstSegmentIndex + game::segmentCount;
+constexpr int totalScoreIndex = gateIndex + game::barCount + 2;
+
 TEST(Scene, EachHandlerTellsOnlyWhatItChanged)
 {
-    HostedGame game;
+    ShownGame game;
 
     game.host.tick();
     EXPECT_EQ(game.screen.take(), std::vector<std::string>{"objects moved:1"}) << "the first tick moves the head only";
@@ -38,7 +44,7 @@ TEST(Scene, EachHandlerTellsOnlyWhatItChanged)
 
 TEST(Scene, EatingTellsTheScoresTheNewSegmentsAndTheNewBonus)
 {
-    HostedGame game("0", 10, 28);   // the bonus two steps right of the head
+    ShownGame game("0", 10, 28);   // the bonus two steps right of the head
     game.toolkit.queueCell(60, 50);
     game.host.tick();
     game.screen.take();
@@ -55,7 +61,7 @@ TEST(Scene, EatingTellsTheScoresTheNewSegmentsAndTheNewBonus)
 
 TEST(Scene, ALabelsNewTextIsToldWhateverItIs)
 {
-    HostedGame game;
+    ShownGame game;
     for (const char* text : {"10", "0", "9", ""}) {
         game.form.lblscore.Caption = text;
         game.host.showChanges();
@@ -74,7 +80,7 @@ TEST(Scene, ALabelsNewTextIsToldWhateverItIs)
 
 TEST(Scene, AChangeSaysWhereTheObjectStoodBeforeInItsOwnTerms)
 {
-    ScriptedToolkit toolkit;
+    TestToolkit toolkit;
     game::Form1 form(toolkit);
     game::Scene scene;
     const std::vector<game::ObjectChange> first = scene.objectChanges(form);
@@ -110,7 +116,7 @@ TEST(Scene, AChangeSaysWhereTheObjectStoodBeforeInItsOwnTerms)
 
 TEST(Scene, AHiddenObjectMovesUnseenAndIsToldWhereItStandsWhenItAppears)
 {
-    ScriptedToolkit toolkit;
+    TestToolkit toolkit;
     game::Form1 form(toolkit);
     game::Scene scene;
     scene.objectChanges(form);

@@ -1,10 +1,10 @@
 // The game window as created, and as the Load event leaves it.
 
-#include "tests/shared/game_fixture.h"
+#include "tests/shared/hosted_game.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <cstdlib>
 #include <string>
 
 using namespace testing_support;
@@ -21,7 +21,7 @@ void expectBox(const game::Rect& o, int left, int top, int width, int height, co
 
 TEST(World, CreatedWithTheInitialValuesAndTheStateAtZero)
 {
-    ScriptedToolkit toolkit;
+    TestToolkit toolkit;
     game::Form1 form(toolkit);
     EXPECT_EQ(form.Caption, "Bramlo niveau 1");
     expectBox(form, 1170, 1860, 7980, 7125, "window");
@@ -43,45 +43,57 @@ TEST(World, CreatedWithTheInitialValuesAndTheStateAtZero)
     EXPECT_EQ(form.Line1.Y2, 5520);
     EXPECT_EQ(form.Line1.colour, (game::Rgb{192, 192, 192})) << "the gate is light grey";
 
-    // The trail: where each segment stands as the window is created, and its colour for good.
-    const struct {
-        int left, top;
-        game::Rgb fill;
-    } segments[40] = {
-        {840, 2040, {255, 192, 192}},  {600, 2040, {255, 224, 192}},  {360, 2040, {255, 255, 192}},
-        {360, 1800, {192, 255, 192}},  {360, 1560, {192, 255, 255}},  {360, 1320, {192, 192, 255}},
-        {360, 1080, {255, 192, 255}},  {360, 840, {255, 128, 128}},   {360, 600, {255, 192, 128}},
-        {360, 360, {255, 255, 128}},   {600, 360, {128, 255, 128}},   {840, 360, {128, 255, 255}},
-        {1080, 360, {128, 128, 255}},  {1320, 360, {255, 128, 255}},  {1560, 360, {255, 0, 0}},
-        {1800, 360, {255, 128, 0}},    {2040, 360, {255, 255, 0}},    {2280, 360, {0, 255, 0}},
-        {2520, 360, {0, 255, 255}},    {2760, 360, {0, 0, 255}},      {3000, 360, {255, 192, 192}},
-        {3240, 360, {255, 224, 192}},  {3480, 360, {255, 255, 192}},  {3720, 360, {192, 255, 192}},
-        {3960, 360, {192, 255, 255}},  {4200, 360, {255, 192, 255}},  {4200, 600, {255, 128, 128}},
-        {4200, 840, {255, 192, 128}},  {4200, 1080, {255, 255, 128}}, {4200, 1320, {128, 255, 128}},
-        {4200, 1560, {128, 255, 255}}, {4200, 1800, {128, 128, 255}}, {4200, 2040, {255, 128, 255}},
-        {3960, 2040, {255, 0, 0}},     {3720, 2040, {255, 128, 0}},   {3480, 2040, {255, 128, 0}},
-        {3240, 2040, {255, 255, 0}},   {3000, 2040, {0, 255, 0}},     {2760, 2040, {0, 255, 255}},
-        {2520, 2040, {0, 0, 255}},
-    };
+    // The trail as created, parked at once by the Load event: a ring of steps of
+    // 240 twips round a box of the grid from 360 to 4200 across and to 2040 down,
+    // open on the bottom row between Q1 and Q40.
+    expectBox(form.Q(1), 840, 2040, 135, 135, "Q1");
+    expectBox(form.Q(10), 360, 360, 135, 135, "Q10, the top-left corner");
+    expectBox(form.Q(26), 4200, 360, 135, 135, "Q26, the top-right corner");
+    expectBox(form.Q(33), 4200, 2040, 135, 135, "Q33, the bottom-right corner");
+    expectBox(form.Q(40), 2520, 2040, 135, 135, "Q40");
     for (int i = 1; i <= 40; ++i) {
-        const auto& s = segments[i - 1];
+        const game::Shape& q = form.Q(i);
         const std::string name = "Q" + std::to_string(i);
-        expectBox(form.Q(i), s.left, s.top, 135, 135, name.c_str());
-        EXPECT_EQ(form.Q(i).fill, s.fill) << name;
-        EXPECT_EQ(form.Q(i).kind, game::Shape::Kind::Rectangle) << name;
+        EXPECT_EQ(q.Width, 135) << name;
+        EXPECT_EQ(q.Height, 135) << name;
+        EXPECT_EQ(q.kind, game::Shape::Kind::Rectangle) << name;
+        EXPECT_FALSE(q.outline.has_value()) << name;
+        EXPECT_TRUE(q.Left >= 360 && q.Left <= 4200 && (q.Left - 360) % 240 == 0) << name;
+        EXPECT_TRUE(q.Top == 360 || q.Top == 2040 || q.Left == 360 || q.Left == 4200) << name << " is off the ring";
+        if (i > 1) {
+            const game::Shape& before = form.Q(i - 1);
+            EXPECT_EQ(std::abs(q.Left - before.Left) + std::abs(q.Top - before.Top), 240) << name;
+        }
     }
 
-    // The bars before level 1's layout replaces them, all black.
-    const int bars[16][4] = {
-        {2040, 1920, 135, 1815}, {4680, 1920, 135, 1815}, {2160, 3600, 2535, 135}, {2160, 1920, 1695, 135},
-        {3360, 3720, 135, 1455}, {3120, 360, 135, 1575},  {480, 2640, 1575, 135},  {4800, 2640, 1575, 135},
-        {1080, 840, 1215, 135},  {4920, 4440, 1455, 135}, {960, 4440, 1695, 135},  {4920, 840, 1455, 135},
-        {1560, 480, 135, 975},   {5520, 3840, 135, 1215}, {5520, 1200, 135, 1215}, {1320, 3840, 135, 1215},
+    // A golden copy: the trail's colours are what the player sees of it all game
+    // long, and no rule gives them (Q26 leaves out a shade, Q36 repeats Q35's):
+    // a change to them must be deliberate, made here too.
+    const game::Rgb colours[40] = {
+        {255, 192, 192}, {255, 224, 192}, {255, 255, 192}, {192, 255, 192}, {192, 255, 255},
+        {192, 192, 255}, {255, 192, 255}, {255, 128, 128}, {255, 192, 128}, {255, 255, 128},
+        {128, 255, 128}, {128, 255, 255}, {128, 128, 255}, {255, 128, 255}, {255, 0, 0},
+        {255, 128, 0},   {255, 255, 0},   {0, 255, 0},     {0, 255, 255},   {0, 0, 255},
+        {255, 192, 192}, {255, 224, 192}, {255, 255, 192}, {192, 255, 192}, {192, 255, 255},
+        {255, 192, 255}, {255, 128, 128}, {255, 192, 128}, {255, 255, 128}, {128, 255, 128},
+        {128, 255, 255}, {128, 128, 255}, {255, 128, 255}, {255, 0, 0},     {255, 128, 0},
+        {255, 128, 0},   {255, 255, 0},   {0, 255, 0},     {0, 255, 255},   {0, 0, 255},
     };
+    for (int i = 1; i <= 40; ++i)
+        EXPECT_EQ(form.Q(i).fill, colours[i - 1]) << "Q" << i;
+
+    // The bars as created, replaced by level 1's layout at load: black, 135 twips
+    // thick, each inside the field as created.
+    expectBox(form.obs(1), 2040, 1920, 135, 1815, "obs1");
+    expectBox(form.obs(16), 1320, 3840, 135, 1215, "obs16");
     for (int i = 1; i <= 16; ++i) {
+        const game::Shape& bar = form.obs(i);
         const std::string name = "obs" + std::to_string(i);
-        expectBox(form.obs(i), bars[i - 1][0], bars[i - 1][1], bars[i - 1][2], bars[i - 1][3], name.c_str());
-        EXPECT_EQ(form.obs(i).fill, (game::Rgb{0, 0, 0})) << name;
+        EXPECT_EQ(bar.fill, (game::Rgb{0, 0, 0})) << name;
+        EXPECT_TRUE((bar.Width == 135) != (bar.Height == 135)) << name << " is not a bar 135 twips thick";
+        EXPECT_TRUE(bar.Left >= form.carre.Left && bar.Left + bar.Width <= form.carre.Left + form.carre.Width &&
+                    bar.Top >= form.carre.Top && bar.Top + bar.Height <= form.carre.Top + form.carre.Height)
+            << name << " is outside the field";
     }
 
     // The score labels: their places, texts, fonts and the score look.
@@ -133,21 +145,15 @@ TEST(World, CreatedWithTheInitialValuesAndTheStateAtZero)
 
 TEST(World, LoadSeedsChanceAfterLevelOneIsLaidOutAndBeforeTheBonusIsPlaced)
 {
-    // A desktop that looks at the window when the game seeds its chance.
-    struct WatchingToolkit : ScriptedToolkit {
-        std::function<void()> atRandomize;
-        void Randomize() override
-        {
-            ScriptedToolkit::Randomize();
-            atRandomize();
-        }
-    } toolkit;
+    // The desktop looks at the window when the game seeds its chance.
+    TestToolkit toolkit;
     game::Form1 form(toolkit);
     bool looked = false;
     toolkit.atRandomize = [&] {
         looked = true;
         expectBox(form.bonus, 1, 6480, 180, 180, "bonus as start-up leaves it");
         EXPECT_EQ(form.BONUSX, 0) << "no bonus drawn yet";
+        EXPECT_EQ(toolkit.draws, 0);
         EXPECT_EQ(form.NIVEAU, 1);
         EXPECT_EQ(form.Caption, "bramlo niveau 1") << "level 1 is laid out";
         EXPECT_EQ(form.bonus.Caption, "Ø");
@@ -160,8 +166,8 @@ TEST(World, LoadSeedsChanceAfterLevelOneIsLaidOutAndBeforeTheBonusIsPlaced)
 
 TEST(World, InitialisationSetsWhatItListsAndNothingElse)
 {
-    LoadedGame game;
-    game.load();
+    HostedGame game;
+    game.vallider(60, 50);
     game::Form1& form = game.form;
     game.ticks(3);
     form.SCORE = 30;
@@ -203,8 +209,8 @@ TEST(World, PlaceSetsHeightLeftTopWidthInThatOrderOfArguments)
 
 TEST(World, LoadSetsUpLevelOneAndTheFirstBonus)
 {
-    LoadedGame game;
-    game.load(12, 34);
+    HostedGame game;
+    game.vallider(12, 34);
     game::Form1& form = game.form;
 
     expectBox(form, 1500, 1500, 9000, 6800, "window");

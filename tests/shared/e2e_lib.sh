@@ -98,7 +98,8 @@ start_x()
 
 # The draws of chance (BRAMLO_TEST_DRAWS) that put a bonus on the cell at
 # column COLUMN (1..68) and row ROW (1..58): its corner at 200 + 100 × the
-# cell's number, in twips.
+# cell's number, in twips. The tests' entry bramlo_under_test reads them; the
+# program players get never does.
 bonus_draws() { awk -v x="$1" -v y="$2" 'BEGIN { printf "%.6f,%.6f", (x - 0.5) / 68, (y - 0.5) / 58 }'; }
 far_corner=$(bonus_draws 68 58)   # 7000, 6000 twips: away from every path the tests take
 

@@ -21,13 +21,13 @@ inline std::string nameOf(game::ObjectChange::Kind kind)
     return "?";
 }
 
-class RecordingScreen : public game::Screen {
+class RecordingScreen final : public game::Screen {
 public:
     /// Every call but the descriptions, in order: "caption <text>", "objects moved:1 appeared:5", "say <text>"…
     std::vector<std::string> calls;
     std::vector<std::string> descriptions;   ///< kept apart: they change at almost every step
     std::vector<int> announcers;             ///< the announcer of each announcement, in order
-    std::vector<game::ObjectChange> lastObjects;
+    std::vector<game::ObjectChange> changes;   ///< as the last objects() told them
     int ends = 0;                            ///< calls of gameEnded()
 
     void open() override { calls.push_back("open"); }
@@ -39,13 +39,13 @@ public:
                         std::to_string(r.Width) + " " + std::to_string(r.Height));
     }
     void period(int milliseconds) override { calls.push_back("period " + std::to_string(milliseconds)); }
-    void objects(const std::vector<game::ObjectChange>& changes) override
+    void objects(const std::vector<game::ObjectChange>& told) override
     {
         std::string line = "objects";
-        for (const game::ObjectChange& change : changes)
+        for (const game::ObjectChange& change : told)
             line += " " + nameOf(change.kind) + ":" + std::to_string(change.index);
         calls.push_back(line);
-        lastObjects = changes;
+        changes = told;
     }
     void announce(const std::string& text, int announcer) override
     {

@@ -1,18 +1,18 @@
 #pragma once
-// The referee of random play: a desktop that records what the game asks of it,
-// and a referee that keeps its own account of the game from the rules alone,
-// predicts every tick and key, and compares the game window with it after each.
-// It shares the field's constants with the game, never its code.
+// The referee of random play: it keeps its own account of the game from the
+// rules alone, predicts every tick and key from the numbers the game draws on
+// the tests' toolkit, and compares the game window with it after each. It
+// shares the field's constants with the game, never its code.
 
-#include "game/chance.h"
 #include "game/field.h"
 #include "game/form1.h"
 #include "game/levels.h"
+#include "tests/shared/test_toolkit.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <random>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -39,43 +39,14 @@ inline const std::vector<std::string>& names()
     return all;
 }
 
-/// The desktop of a random game: every box recorded, names answered from the list,
-/// chance from the game's seed, and every number drawn kept for the referee.
-/// A player of another kind (a fuzzer's bytes) answers the names and draws the chance itself.
-class PlayToolkit : public game::Toolkit {
-public:
-    explicit PlayToolkit(std::uint64_t seed) : chance_(seed), picker_(seed * 7919 + 1) {}
-
-    std::vector<std::string> boxes;   ///< "msg:<text>" or "input:<prompt>"
-    std::vector<std::string> named;   ///< every name answered, in order
-    std::vector<double> draws;        ///< numbers drawn since the referee last looked
-
-    void MsgBox(const std::string& text) override { boxes.push_back("msg:" + text); }
-    std::string InputBox(const std::string& prompt) override
-    {
-        boxes.push_back("input:" + prompt);
-        named.push_back(answer());
-        return named.back();
-    }
-    [[noreturn]] void End() override { throw game::GameEnded{}; }
-    double Rnd() override
-    {
-        const double r = game::unitInterval(chanceBits());
-        draws.push_back(r);
-        return r;
-    }
-    void Randomize() override {}
-
-protected:
-    /// The name typed in the name box ("" when cancelled).
-    virtual std::string answer() { return names()[picker_() % names().size()]; }
-    /// 64 random bits, of which Rnd() makes a number in [0, 1).
-    virtual std::uint64_t chanceBits() { return chance_(); }
-
-private:
-    std::mt19937_64 chance_;
-    std::mt19937_64 picker_;
-};
+/// Answers each name box, as it opens, with what `pick` gives then.
+inline void answerEachNameWith(TestToolkit& toolkit, std::function<std::string()> pick)
+{
+    toolkit.duringBox = [&toolkit, pick = std::move(pick)](const std::string& box) {
+        if (box.rfind("input:", 0) == 0)
+            toolkit.names.push_back(pick());
+    };
+}
 
 struct Place {
     int left = 0, top = 0;
@@ -107,7 +78,8 @@ std::string said(const Parts&... parts)
 /// tick and key, and compares the game window with it after each.
 class Referee {
 public:
-    Referee(game::Form1& form, PlayToolkit& toolkit) : form_(form), toolkit_(toolkit) {}
+    /// Judges the game window on this toolkit, which keeps every number drawn for it from now on.
+    Referee(game::Form1& form, TestToolkit& toolkit) : form_(form), toolkit_(toolkit) { toolkit_.keepDrawn = true; }
 
     std::string breach;   ///< the first rule broken; empty while every rule holds
     long ticks = 0, keys = 0, eaten = 0;
@@ -151,7 +123,7 @@ public:
 
     Outcome tick()
     {
-        toolkit_.draws.clear();
+        toolkit_.drawn.clear();
         drawn_ = 0;
         const Place next = moved(trail_[0], heading_);
         const bool onBar = onABar({next.left + 100, next.top + 100}, barsOf(level));
@@ -194,8 +166,8 @@ public:
         gateOpen_ = true;
         if (trail_[0] == bonus_ && lit_ < 40 && !eat())
             return Outcome::Broken;
-        if (drawn_ != toolkit_.draws.size())
-            return broken(said("the game drew ", toolkit_.draws.size(), " numbers; its bonuses needed ", drawn_));
+        if (drawn_ != toolkit_.drawn.size())
+            return broken(said("the game drew ", toolkit_.drawn.size(), " numbers; its bonuses needed ", drawn_));
         return holds() ? Outcome::Going : Outcome::Broken;
     }
 
@@ -230,7 +202,7 @@ private:
     /// The next bonus, from the numbers the game drew, clear of the bars.
     bool placeBonus()
     {
-        const std::vector<double>& draws = toolkit_.draws;
+        const std::vector<double>& draws = toolkit_.drawn;
         for (;;) {
             if (drawn_ + 2 > draws.size()) {
                 breach = "the game placed a bonus without drawing its cell";
@@ -356,7 +328,7 @@ private:
     }
 
     game::Form1& form_;
-    PlayToolkit& toolkit_;
+    TestToolkit& toolkit_;
     std::int16_t heading_ = 0;
     bool gateOpen_ = false;
     int score_ = 0, total_ = 0, lit_ = 0;

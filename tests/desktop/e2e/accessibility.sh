@@ -6,9 +6,9 @@
 # scores; its name once a bonus is eaten (placed on the head's way); and
 # the text of each of the three boxes at the end.
 #
-# Usage: accessibility.sh BRAMLO_BINARY OUTPUT_FOLDER
+# Usage: accessibility.sh BRAMLO_UNDER_TEST OUTPUT_FOLDER  (the program with its first draws chosen: bramlo_under_test)
 
-[ $# -eq 2 ] || { echo "usage: $0 BRAMLO_BINARY OUTPUT_FOLDER" >&2; exit 2; }
+[ $# -eq 2 ] || { echo "usage: $0 BRAMLO_UNDER_TEST OUTPUT_FOLDER" >&2; exit 2; }
 # A private session bus, which starts the accessibility bus and its registry on demand.
 if [ -z "${BRAMLO_IN_DBUS_SESSION:-}" ]; then
     command -v dbus-run-session >/dev/null || { echo "FAIL: dbus-run-session is missing (./test installs dbus)" >&2; exit 1; }

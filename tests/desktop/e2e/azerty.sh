@@ -5,9 +5,9 @@
 # by their keycode, as the player's fingers find them: 11 is printed 2, 13 is 4,
 # 14 is 5, 15 is 6, 17 is 8. Each turn leaves a screenshot in OUTPUT_FOLDER.
 #
-# Usage: azerty.sh BRAMLO_BINARY OUTPUT_FOLDER
+# Usage: azerty.sh BRAMLO_UNDER_TEST OUTPUT_FOLDER  (the program with its first draws chosen: bramlo_under_test)
 
-[ $# -eq 2 ] || { echo "usage: $0 BRAMLO_BINARY OUTPUT_FOLDER" >&2; exit 2; }
+[ $# -eq 2 ] || { echo "usage: $0 BRAMLO_UNDER_TEST OUTPUT_FOLDER" >&2; exit 2; }
 # shellcheck source=tests/shared/e2e_lib.sh
 source "$(dirname "$0")/../../shared/e2e_lib.sh"
 bramlo=$1

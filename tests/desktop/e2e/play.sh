@@ -5,9 +5,9 @@
 # answer the three end-of-game boxes, and see the program end by itself with
 # status 0. The screenshots stay in OUTPUT_FOLDER.
 #
-# Usage: play.sh BRAMLO_BINARY OUTPUT_FOLDER
+# Usage: play.sh BRAMLO_UNDER_TEST OUTPUT_FOLDER  (the program with its first draws chosen: bramlo_under_test)
 
-[ $# -eq 2 ] || { echo "usage: $0 BRAMLO_BINARY OUTPUT_FOLDER" >&2; exit 2; }
+[ $# -eq 2 ] || { echo "usage: $0 BRAMLO_UNDER_TEST OUTPUT_FOLDER" >&2; exit 2; }
 # shellcheck source=tests/shared/e2e_lib.sh
 source "$(dirname "$0")/../../shared/e2e_lib.sh"
 bramlo=$1

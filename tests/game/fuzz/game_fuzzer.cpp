@@ -31,13 +31,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <random>
 #include <string>
 
 namespace {
 
 using testing_support::Autopilot;
-using testing_support::PlayToolkit;
 using testing_support::Referee;
 
 constexpr long ticksPerRunAtMost = 20'000;   // room for all ten levels on autopilot, and then some
@@ -72,13 +70,25 @@ private:
     const std::uint8_t* back_;
 };
 
-/// The desktop of a fuzzed game: chance and names from the bytes.
-class FuzzToolkit final : public PlayToolkit {
+/// The desktop of a fuzzed game: each draw of chance queued from a byte at the
+/// back as the game draws it, and each name read from the front as its box opens.
+class FuzzToolkit final : public testing_support::TestToolkit {
 public:
-    explicit FuzzToolkit(Bytes& bytes) : PlayToolkit(0), bytes_(bytes) {}
+    // Once the bytes run out, chance goes on from a fixed seed: a bonus must find a free cell.
+    explicit FuzzToolkit(Bytes& bytes) : TestToolkit(20'190'101), bytes_(bytes)
+    {
+        testing_support::answerEachNameWith(*this, [this] { return answer(); });
+    }
 
-protected:
-    std::string answer() override
+    double Rnd() override
+    {
+        if (std::uint8_t byte = 0; bytes_.back(byte))
+            chance.queue(game::unitInterval(byte * 0x0101'0101'0101'0101ULL));
+        return TestToolkit::Rnd();
+    }
+
+private:
+    std::string answer()
     {
         const std::uint8_t n = bytes_.front();
         if (n == 0)
@@ -87,16 +97,8 @@ protected:
             return bytes_.front(n);
         return testing_support::names()[n % testing_support::names().size()];
     }
-    std::uint64_t chanceBits() override
-    {
-        std::uint8_t byte = 0;
-        // Once the bytes run out, chance goes on from a fixed sequence: a bonus must find a free cell.
-        return bytes_.back(byte) ? byte * 0x0101'0101'0101'0101ULL : rest_();
-    }
 
-private:
     Bytes& bytes_;
-    std::mt19937_64 rest_{20'190'101};
 };
 
 /// BRAMLO_FUZZ_TELL=1 says where a run ended, =2 where it stands after each action:
