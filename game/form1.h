@@ -88,7 +88,7 @@ public:
     void NIVEAU9();
     void NIVEAU10();
     /// The layout procedures NIVEAU1..NIVEAU10, the procedure of level n at index n - 1.
-    static const std::array<void (Form1::*)(), levelCount> levelLayouts;
+    static const std::array<void (Form1::*)(), levelCount> levelProcedures;
     void PLACEBONUS();
     /// True when the bonus's test point, at its present place, lies in no bar.
     bool BONNEPLACE();
@@ -121,7 +121,7 @@ private:
     bool wallAhead(std::int16_t heading) const;
     bool throughTheGate() const;
     bool headOnTheTrail() const;
-    void layOut(int level);
+    void setUpLevel(int level);
     void placeStartGeometry();
     /// The name asked for, then the score line: "votre score est de <total> <name>".
     void askNameAndShowScore(std::int16_t total);

@@ -27,8 +27,8 @@ constexpr Placement placements[] = {
     {15, {5600, 400, 100, 1400}, 10, 10}, {16, {1600, 4600, 100, 1400}, 10, 10},
 };
 
-constexpr std::array<Layout, levelCount> layouts = [] {
-    std::array<Layout, levelCount> table{};
+constexpr std::array<Bars, levelCount> levelBars = [] {
+    std::array<Bars, levelCount> table{};
     for (const Placement& p : placements)
         for (int level = p.firstLevel; level <= p.lastLevel; ++level)
             table[static_cast<std::size_t>(level - 1)][static_cast<std::size_t>(p.bar - 1)] = p.rect;
@@ -41,15 +41,15 @@ constexpr std::array<std::string_view, levelCount> glyphs{"Ø", "§", "×", "×"
 void checkLevel(int level)
 {
     if (level < 1 || level > levelCount)
-        throw std::out_of_range("no layout for this level");
+        throw std::out_of_range("no bars for this level");
 }
 
 } // namespace
 
-const Layout& layoutOf(int level)
+const Bars& barsOf(int level)
 {
     checkLevel(level);
-    return layouts[static_cast<std::size_t>(level - 1)];
+    return levelBars[static_cast<std::size_t>(level - 1)];
 }
 
 std::optional<std::string_view> glyphOf(int level)

@@ -1,5 +1,5 @@
 #pragma once
-// The ten layouts of obstacle bars and the bonus glyph of each level, as data.
+// The obstacle bars and the bonus glyph of each of the ten levels, as data.
 
 #include "game/toolkit.h"
 
@@ -13,10 +13,10 @@ constexpr int levelCount = 10;
 constexpr int barCount = 16;
 
 /// The bars of a level, obs1 first; a bar all zero is out of play.
-using Layout = std::array<Rect, barCount>;
+using Bars = std::array<Rect, barCount>;
 
 /// The bars of level 1..levelCount, obs1 first.
-const Layout& layoutOf(int level);
+const Bars& barsOf(int level);
 
 /// The glyph that level 1..levelCount gives the bonus; none where the level keeps the previous one.
 std::optional<std::string_view> glyphOf(int level);

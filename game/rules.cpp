@@ -1,5 +1,5 @@
-// The rules: collisions and the end of the game, eating and growth, and the
-// change of level with the victory.
+// The rules: collisions and the end of the game, eating and growth, where the
+// bonus may go, and the change of level with the victory.
 
 #include "game/form1.h"
 #include "game/levels.h"
@@ -162,8 +162,29 @@ void Form1::NIVEAUSUIVANT(Directions& history)
     for (int i = 1; i <= segmentCount; ++i)
         history[i] = 0;
     if (NIVEAU >= 1 && NIVEAU <= levelCount)
-        (this->*levelLayouts[static_cast<std::size_t>(NIVEAU - 1)])();
+        (this->*levelProcedures[static_cast<std::size_t>(NIVEAU - 1)])();
     PLACEBONUS();
+}
+
+void Form1::PLACEBONUS()
+{
+    do {
+        BONUSX = static_cast<std::int16_t>(bonusColumns * toolkit_.Rnd() + 1);
+        BONUSY = static_cast<std::int16_t>(bonusRows * toolkit_.Rnd() + 1);
+        bonus.Left = bonusLeftOf(BONUSX);
+        bonus.Top = bonusTopOf(BONUSY);
+    } while (!BONNEPLACE());
+}
+
+bool Form1::BONNEPLACE()
+{
+    // The test point is where the head's centre stands when the head is on the bonus.
+    const int x = bonus.Left + 100;
+    const int y = bonus.Top + 100;
+    for (int i = 1; i <= barCount; ++i)
+        if (insideBar(obs(i), x, y))
+            return false;
+    return true;
 }
 
 } // namespace game

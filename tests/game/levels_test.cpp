@@ -33,7 +33,7 @@ TEST(Levels, EachLayoutRefusesItsNumberOfCells)
     TestToolkit toolkit;
     game::Form1 form(toolkit);
     for (int level = 1; level <= 10; ++level) {
-        layOut(form, level);
+        runLevelProcedure(form, level);
         EXPECT_EQ(refusedCells(form), expected[static_cast<std::size_t>(level - 1)]) << "level " << level;
     }
 }
@@ -42,8 +42,8 @@ TEST(Levels, LayoutsOverwriteEveryBarSoNothingOfTheLastLevelSurvives)
 {
     TestToolkit toolkit;
     game::Form1 form(toolkit);
-    layOut(form, 10);
-    layOut(form, 2);
+    runLevelProcedure(form, 10);
+    runLevelProcedure(form, 2);
     for (int i = 3; i <= 16; ++i) {
         const game::Shape& bar = form.obs(i);
         EXPECT_EQ(bar.Left + bar.Top + bar.Width + bar.Height, 0) << "obs" << i;
@@ -74,7 +74,7 @@ TEST(Levels, EdgesAndCornersOfBarsCountAsInside)
     TestToolkit toolkit;
     game::Form1 form(toolkit);
     for (const EdgeCell& c : cases) {
-        layOut(form, c.level);
+        runLevelProcedure(form, c.level);
         putBonusOn(form, c.column, c.row);
         EXPECT_EQ(form.BONNEPLACE(), c.accepted) << c.why;
     }
@@ -85,14 +85,14 @@ TEST(Levels, CornerCellsAreFreeAtEveryLevelAndTheZeroRectangleCatchesNothing)
     TestToolkit toolkit;
     game::Form1 form(toolkit);
     for (int level = 1; level <= 10; ++level) {
-        layOut(form, level);
+        runLevelProcedure(form, level);
         for (auto [column, row] : {std::pair{1, 1}, {68, 1}, {1, 58}, {68, 58}}) {
             putBonusOn(form, column, row);
             EXPECT_TRUE(form.BONNEPLACE()) << "level " << level << " cell " << column << "," << row;
         }
     }
     // A point on the zero rectangle itself would count as inside; no cell's test point is there.
-    layOut(form, 1);
+    runLevelProcedure(form, 1);
     form.bonus.Left = -100;
     form.bonus.Top = -100;
     EXPECT_FALSE(form.BONNEPLACE());
@@ -105,13 +105,13 @@ TEST(Levels, GlyphsAndTheLevelOneCaption)
     EXPECT_EQ(form.Caption, "Bramlo niveau 1");
     const char* expected[] = {"Ø", "§", "×", "×", "Ø", "§", "×", "¤", "¤", "¤"};
     for (int level = 1; level <= 10; ++level) {
-        layOut(form, level);
+        runLevelProcedure(form, level);
         EXPECT_EQ(form.bonus.Caption, expected[level - 1]) << "level " << level;
     }
     form.bonus.Caption = "?";
-    layOut(form, 9);
+    runLevelProcedure(form, 9);
     EXPECT_EQ(form.bonus.Caption, "?") << "level 9 keeps the glyph it finds";
-    layOut(form, 1);
+    runLevelProcedure(form, 1);
     EXPECT_EQ(form.Caption, "bramlo niveau 1");
 }
 
@@ -120,8 +120,8 @@ TEST(Levels, EachLayoutProcedureLaysOutItsLevelsBarsAndOverwritesTheRest)
     TestToolkit toolkit;
     game::Form1 form(toolkit);
     for (const int level : {10, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 2}) {
-        layOut(form, level);
-        const game::Layout& bars = game::layoutOf(level);
+        runLevelProcedure(form, level);
+        const game::Bars& bars = game::barsOf(level);
         for (int bar = 1; bar <= 16; ++bar) {
             const game::Rect& b = bars[static_cast<std::size_t>(bar - 1)];
             const game::Shape& o = form.obs(bar);
@@ -137,7 +137,7 @@ TEST(Levels, EachLevelKeepsTheBarsOfTheLevelBeforeInPlayAndAddsItsOwn)
 {
     constexpr std::array<int, 10> inPlay{0, 2, 3, 4, 5, 6, 7, 8, 12, 16};
     for (int level = 1; level <= 10; ++level) {
-        const game::Layout& bars = game::layoutOf(level);
+        const game::Bars& bars = game::barsOf(level);
         int count = 0;
         for (int bar = 1; bar <= 16; ++bar) {
             const game::Rect& b = bars[static_cast<std::size_t>(bar - 1)];
@@ -157,7 +157,7 @@ TEST(Levels, EachLevelKeepsTheBarsOfTheLevelBeforeInPlayAndAddsItsOwn)
         }
         EXPECT_EQ(count, inPlay[static_cast<std::size_t>(level - 1)]) << "level " << level;
         for (int bar = 1; bar <= 16 && level > 1; ++bar) {
-            if (game::layoutOf(level - 1)[static_cast<std::size_t>(bar - 1)].Width > 0) {
+            if (game::barsOf(level - 1)[static_cast<std::size_t>(bar - 1)].Width > 0) {
                 EXPECT_GT(bars[static_cast<std::size_t>(bar - 1)].Width, 0) << "level " << level << " drops obs" << bar;
             }
         }
@@ -174,7 +174,7 @@ TEST(Levels, EachLevelKeepsTheBarsOfTheLevelBeforeInPlayAndAddsItsOwn)
         {10, 16, {1600, 4600, 100, 1400}},
     };
     for (const auto& p : places) {
-        const game::Rect& b = game::layoutOf(p.level)[static_cast<std::size_t>(p.bar - 1)];
+        const game::Rect& b = game::barsOf(p.level)[static_cast<std::size_t>(p.bar - 1)];
         EXPECT_TRUE(b.Left == p.rect.Left && b.Top == p.rect.Top && b.Width == p.rect.Width && b.Height == p.rect.Height)
             << "level " << p.level << " obs" << p.bar;
     }
@@ -183,18 +183,18 @@ TEST(Levels, EachLevelKeepsTheBarsOfTheLevelBeforeInPlayAndAddsItsOwn)
 TEST(Levels, ThereIsNoLayoutOrGlyphOutsideLevelsOneToTen)
 {
     for (const int level : {0, -1, 11}) {
-        EXPECT_THROW(game::layoutOf(level), std::out_of_range) << level;
+        EXPECT_THROW(game::barsOf(level), std::out_of_range) << level;
         EXPECT_THROW(game::glyphOf(level), std::out_of_range) << level;
     }
-    EXPECT_NO_THROW(game::layoutOf(1));
-    EXPECT_NO_THROW(game::layoutOf(10));
+    EXPECT_NO_THROW(game::barsOf(1));
+    EXPECT_NO_THROW(game::barsOf(10));
 }
 
 TEST(Levels, PlaceBonusDrawsAgainUntilTheCellIsFree)
 {
     TestToolkit toolkit;
     game::Form1 form(toolkit);
-    layOut(form, 2);
+    runLevelProcedure(form, 2);
     toolkit.queueCell(25, 17);   // on obs1: refused
     toolkit.queueCell(68, 58);
     form.PLACEBONUS();
@@ -209,7 +209,7 @@ TEST(Levels, DrawsAtTheEndsOfTheRangeGiveTheFirstAndLastCells)
 {
     TestToolkit toolkit;
     game::Form1 form(toolkit);
-    layOut(form, 1);
+    runLevelProcedure(form, 1);
     toolkit.chance.queue(0.0);
     toolkit.chance.queue(0.0);
     form.PLACEBONUS();
@@ -230,8 +230,8 @@ TEST(Levels, PlacedBonusesNeverStandOnABar)
 {
     TestToolkit toolkit(42);
     game::Form1 form(toolkit);
-    layOut(form, 10);
-    const game::Layout& bars = game::layoutOf(10);
+    runLevelProcedure(form, 10);
+    const game::Bars& bars = game::barsOf(10);
     for (int i = 0; i < 2000; ++i) {
         form.PLACEBONUS();
         // Where the head's centre stands when the head is on the bonus.

@@ -76,7 +76,7 @@ TEST(OddKeysAndNames, EveryNameIsShownExactlyAsAnsweredWhenTheGameIsLostAndAtThe
             form.SCORETOTAL = 1230;
             game.headBelowTheTopWall(form.tovrin.Left);
             if (victory) {
-                layOut(form, 10);
+                runLevelProcedure(form, 10);
                 form.NIVEAU = 10;
                 form.tovrin.Left = 3600;
                 form.Line1.Visible = true;

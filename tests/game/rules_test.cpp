@@ -19,7 +19,7 @@ struct Scene : HostedGame {
     {
         vallider(68, 58);
         if (level > 1)
-            layOut(form, level);
+            runLevelProcedure(form, level);
         form.NIVEAU = static_cast<std::int16_t>(level);
     }
     /// One tick; true when the game ended in it.
@@ -161,7 +161,7 @@ TEST(Contact, AnObstacleCatchesTheHeadsCentreOnItsEdges)
 
 TEST(Contact, EachOfTheSixteenBarsCatchesTheHeadAtItsCorners)
 {
-    const game::Layout& bars = game::layoutOf(10);
+    const game::Bars& bars = game::barsOf(10);
     for (int i = 1; i <= 16; ++i) {
         const game::Rect& bar = bars[static_cast<std::size_t>(i - 1)];
         // The head moves down so that its centre lands on the bar's top-left, then its bottom-right corner.

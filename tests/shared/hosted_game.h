@@ -16,9 +16,9 @@
 namespace testing_support {
 
 /// Runs the layout procedure of a level, 1..10.
-inline void layOut(game::Form1& form, int level)
+inline void runLevelProcedure(game::Form1& form, int level)
 {
-    (form.*game::Form1::levelLayouts.at(static_cast<std::size_t>(level - 1)))();
+    (form.*game::Form1::levelProcedures.at(static_cast<std::size_t>(level - 1)))();
 }
 
 /// Puts the bonus label on a cell without drawing chance.

@@ -184,9 +184,9 @@ private:
         return {p.left + move.dx, p.top + move.dy};
     }
 
-    static const game::Layout& barsOf(int level) { return game::layoutOf(std::min(level, game::levelCount)); }
+    static const game::Bars& barsOf(int level) { return game::barsOf(std::min(level, game::levelCount)); }
 
-    static bool onABar(Place point, const game::Layout& bars)
+    static bool onABar(Place point, const game::Bars& bars)
     {
         return std::any_of(bars.begin(), bars.end(), [point](const game::Rect& b) {
             return game::insideBar(b.Left, b.Top, b.Width, b.Height, point.left, point.top);
@@ -313,7 +313,7 @@ private:
         RULE(f.Line1.Visible == f.Q(40).Visible, "Line1 and Q40 disagree");
         RULE(f.Line1.X1 == 3600 && f.Line1.Y1 == 100 && f.Line1.X2 == 3800 && f.Line1.Y2 == 100, "the gate moved");
         RULE(f.NIVEAU == level, "NIVEAU is ", f.NIVEAU, ", not ", level);
-        const game::Layout& bars = barsOf(level);
+        const game::Bars& bars = barsOf(level);
         for (int i = 1; i <= 16; ++i) {
             const game::Rect& b = bars[static_cast<std::size_t>(i - 1)];
             const game::Shape& o = f.obs(i);
