@@ -369,6 +369,40 @@ class SpeedDialogTest(WebTest):
         self.assertEqual(self.driver.execute_script("return bramloTest.keysSent"), [ord("8")])
 
 
+    def test_each_label_in_its_own_font(self):
+        # The labels of the game window as the desktop draws them: (label, its text,
+        # its font's size in CSS pixels, monospace, centred in its box).
+        labels = [
+            ("bonus", "\u00d8", 11, False, True),             # the window's own font, 8.25 points
+            ("Label1", "Score Niveau", 13, False, False),    # 9.75 points in the windows' families
+            ("lblscore", "0", 13, True, False),              # 9.75 points, SAS Monospace first
+            ("Label2", "Score Total", 11, False, False),
+            ("Lblscoretot", "0", 11, False, False),
+        ]
+        page = Page(self.driver, "?test&draws=" + FAR_CORNER)
+        # Every text the painter draws, with the font and the alignment it is drawn in.
+        self.driver.execute_script("""
+            window.textsDrawn = [];
+            const plain = CanvasRenderingContext2D.prototype.fillText;
+            CanvasRenderingContext2D.prototype.fillText = function (text, x, y) {
+                textsDrawn.push({text, font: this.font, align: this.textAlign, y});
+                return plain.apply(this, arguments);
+            };""")
+        page.start("abc")
+        drawn = self.driver.execute_script("return textsDrawn")
+        # The last whole paint: one text a label, lowest of the stack first; the two
+        # scores read "0", the level's above the total's.
+        last = drawn[-len(labels):]
+        self.assertEqual([d["text"] for d in last], [text for _, text, _, _, _ in labels])
+        for (name, _, size, monospace, centred), d in zip(labels, last):
+            with self.subTest(label=name):
+                self.assertRegex(d["font"], r"^%dpx " % size)
+                self.assertEqual('"SAS Monospace"' in d["font"], monospace, d["font"])
+                self.assertTrue(d["font"].endswith("monospace" if monospace else "sans-serif"), d["font"])
+                self.assertEqual(d["align"], "center" if centred else "start")
+        self.assertLess(last[2]["y"], last[4]["y"], "the level's score is not drawn above the total's")
+
+
 class PlayTest(WebTest):
     def test_steering_with_digits_and_arrows(self):
         page = Page(self.driver, "?test&seed=7&draws=" + FAR_CORNER)

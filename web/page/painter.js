@@ -106,7 +106,7 @@ function createPainter(canvas, windowColour, windowText) {
         ctx.stroke();
         break;
       case kind.text:        // extra: where the text lies; then the font's number and centred
-        text(x0, y0, x1, y1, colour, decode(extra), fonts[op[at + 8]], op[at + 9] === 1);
+        text(x0, y0, x1, y1, colour, decode(extra), fonts[third], op[at + 8] === 1);
         filling = NaN;       // the text's colour was set, and the state restored
         break;
       default:
