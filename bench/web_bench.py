@@ -36,7 +36,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
-from browser import chromium, served  # noqa: E402
+from browser import chromium, game_loaded, served  # noqa: E402
 
 AUTOPILOT = """
 (() => {
@@ -176,7 +176,7 @@ class Page:
         for visit in ("", "warm_"):
             self.driver.get(url)
             if game:
-                self.driver.execute_async_script("bramloTest.loaded().then(arguments[arguments.length - 1])")
+                game_loaded(self.driver)
             else:
                 self.driver.execute_async_script("floor.next().then(arguments[arguments.length - 1])")
             # The first contentful paint may come after the module is ready: wait for it.

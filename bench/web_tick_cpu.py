@@ -21,7 +21,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import chromium, served  # noqa: E402
+from browser import chromium, game_loaded, served  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from web_bench import START_DRAWS, TRAIL_DRAWS, SEGMENTS  # noqa: E402
 
@@ -52,7 +52,7 @@ def rounds(base, trail):
         driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": CATCH_CLOCK})
         driver.set_script_timeout(300)
         driver.get(base + "?test&seed=11&draws=" + ",".join(repr(v) for v in (TRAIL_DRAWS if trail else START_DRAWS)))
-        driver.execute_async_script("bramloTest.loaded().then(arguments[arguments.length - 1])")
+        game_loaded(driver)
         field = driver.find_element(By.ID, "Text1")
         field.clear()
         field.send_keys("1000")   # the clock's own ticks a second apart: they hardly fall in a round

@@ -20,7 +20,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import chromium, served  # noqa: E402
+from browser import chromium, game_loaded, served  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from web_bench import AUTOPILOT, START_DRAWS, TRAIL_DRAWS, SEGMENTS  # noqa: E402
 
@@ -42,7 +42,7 @@ def main():
     with served(site) as base, chromium() as driver:
         driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": AUTOPILOT})
         driver.get(base + "?test&seed=11&draws=" + ",".join(repr(v) for v in (TRAIL_DRAWS if trail else START_DRAWS)))
-        driver.execute_async_script("bramloTest.loaded().then(arguments[arguments.length - 1])")
+        game_loaded(driver)
         field = driver.find_element(By.ID, "Text1")
         field.clear()
         field.send_keys("100")

@@ -22,7 +22,7 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import browser, page_errors, served  # noqa: E402
+from browser import browser, game_loaded, page_errors, served  # noqa: E402
 
 SITE = SHOTS = None
 BASE = None
@@ -82,7 +82,7 @@ class Page:
         self.d = driver
         self.d.set_script_timeout(PATIENCE)
         self.d.get(BASE + query)
-        self.d.execute_async_script("bramloTest.loaded().then(arguments[arguments.length - 1])")
+        game_loaded(self.d)
 
     def start(self, text):
         field = self.d.find_element(By.ID, "Text1")

@@ -8,8 +8,7 @@
 // appears, and one box often follows another at once (the name box after "vous
 // avez perdu"); the same dialog opened again would be heard as the same one,
 // its new text never said. The one before is removed as the next one opens.
-// eslint-disable-next-line no-unused-vars
-function createBoxes(template, rest) {
+export function createBoxes(template, rest) {
   let dialog = null;               // the box open, or the last one closed
 
   /** Opens a box with this text, with the text box when `asking`; resolves, once it is

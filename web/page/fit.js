@@ -4,8 +4,7 @@
 // and the pad of touch.js stands beside the game window: under it on a screen
 // taller than wide, to its right otherwise. The desktop moves only as far as it
 // must: on a screen large enough it stays at scale 1 where it always was.
-// eslint-disable-next-line no-unused-vars
-function createFit({ view, desktop, canvas, pad, gameWindow }) {
+export function createFit({ view, desktop, canvas, pad, gameWindow }) {
   const edge = 6;                  // CSS pixels kept clear around the picture and the pad
   let scale = 1;
   let shiftX = 0, shiftY = 0;      // where the picture's origin stands on the screen

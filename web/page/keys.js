@@ -1,8 +1,7 @@
 // The keys of the page: which key a KeyboardEvent is, in the game's terms (the
 // text it types, its place on the keyboard, the modifiers held). The game's own
 // key table decides what the key hands to the game.
-// eslint-disable-next-line no-unused-vars
-const bramloKeys = (() => {
+export const keys = (() => {
   const places = { elsewhere: 0, topRow: 1, arrow: 2, keypad: 3 };
   const arrows = { ArrowUp: 8, ArrowRight: 6, ArrowLeft: 4, ArrowDown: 2 };
   // Keys named by a word that type a control character on a desktop.

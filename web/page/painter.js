@@ -1,8 +1,7 @@
 // The game window's painter: makes on a 2D canvas, in device pixels, the
 // drawing calls that the game hands over (what to paint and where is the
 // game's), clipped to the places being painted.
-// eslint-disable-next-line no-unused-vars
-function createPainter(canvas, windowColour, windowText) {
+export function createPainter(canvas, windowColour, windowText) {
   // The numbers of one call, as the module writes them: a kind, then its values.
   const stride = 10;
   const kind = { fill: 0, ellipse: 1, segment: 2, text: 3 };

@@ -1,7 +1,6 @@
 // What the browser tests read of the page and wait for, when its address asks
 // for them (?test): window.bramloTest. Never installed otherwise.
-// eslint-disable-next-line no-unused-vars
-function bramloTestHooks({ params, loading, clock, painter, game, repaint, waiting }) {
+export function bramloTestHooks({ params, loading, clock, painter, game, repaint, waiting }) {
   const keysSent = [];             // every unit handed to the game,
   const keyTicks = [];             // and the number of ticks run when it was
   const tickWatchers = new Set();  // called after each tick

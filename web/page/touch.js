@@ -4,8 +4,9 @@
 // in for keys, so the game's key table, its key gate, the refused U-turn and
 // every rule decide, as for a key typed. A tap on the pad is one key press; a
 // swipe is one, and a swipe that turns without the finger lifting is one more.
-// eslint-disable-next-line no-unused-vars
-function createTouch({ surface, pad, press, changed }) {
+import { keys } from './keys.js';
+
+export function createTouch({ surface, pad, press, changed }) {
   // A finger, a stylus: the pad is shown, and the speed dialog's touch help (index.html's style).
   const touchScreen = matchMedia('(any-pointer: coarse)');
   const reach = 24;                // CSS pixels a finger travels before a swipe counts
@@ -33,7 +34,7 @@ function createTouch({ surface, pad, press, changed }) {
     stroke.y = e.clientY;
     if (heading === stroke.heading) return;      // on the same way: no second key
     stroke.heading = heading;
-    press(bramloKeys.heading(heading));
+    press(keys.heading(heading));
   });
   for (const type of ['pointerup', 'pointercancel']) {
     surface.addEventListener(type, (e) => {
@@ -50,14 +51,14 @@ function createTouch({ surface, pad, press, changed }) {
     button.addEventListener('pointerdown', (e) => {
       e.preventDefault();          // the focus stays where it is, on the game
       button.classList.add('down');
-      press(bramloKeys.heading(heading));
+      press(keys.heading(heading));
     });
     for (const type of ['pointerup', 'pointercancel', 'pointerleave']) {
       button.addEventListener(type, () => button.classList.remove('down'));
     }
     // A screen reader's activation: a click that no pointer made.
     button.addEventListener('click', (e) => {
-      if (e.detail === 0) press(bramloKeys.heading(heading));
+      if (e.detail === 0) press(keys.heading(heading));
     });
   }
   pad.addEventListener('contextmenu', (e) => e.preventDefault());
