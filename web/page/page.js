@@ -3,6 +3,7 @@
 // swiped or tapped) and the closes to the game's host in the module, and its
 // drawing calls to the painter.
 import createBramlo from './bramlo.js';
+import { keyModifiers, keyPlace, keyPosition, keyText, keyTextLength, keyTextSlots, twipsPerPixel } from './boundary.js';
 import { createBoxes } from './boxes.js';
 import { createClock } from './clock.js';
 import { createFit } from './fit.js';
@@ -18,7 +19,7 @@ const $ = (id) => document.getElementById(id);
 const params = new URLSearchParams(location.search);
 
 let game = null;                 // the module, once loaded
-let twipsPerPixel = 0;           // the game's scale, read from the module when it has loaded
+let keyRecord = 0;               // where the module reads a key, in its memory's 32-bit words
 // A tick waits for a box of the game: from the box's opening to the end of
 // the tick, no tick and no key reach the game, nor a change of the screen's ratio.
 let waiting = false;
@@ -47,19 +48,25 @@ const clock = createClock(() => {
 });
 
 // The one way in for keys, typed or touched: a key in the game's terms
-// (keys.js), handed to the game's key table; returns the units it gave the game.
-function handKey(text, place, position, modifiers) {
+// (keys.js), written into the module's key record and handed to the game's key
+// table; returns how many units it gave the game, left in the record.
+function handKey({ text, place, position, modifiers }) {
   if (over || !game || waiting) return 0;   // behind an open box: nothing reaches the game
-  const ticks = hooks ? game._bramlo_test_state(0) : 0;
-  const units = game._bramlo_key(text.length, text.charCodeAt(0) || 0, text.charCodeAt(1) || 0,
-                                 place, position, modifiers);
-  if (hooks && units) hooks.keyHanded(units, ticks);
+  const record = game.HEAP32;              // the memory's view as it is now: it may have grown
+  const length = Math.min(text.length, keyTextSlots);
+  record[keyRecord + keyTextLength] = length;
+  for (let i = 0; i < length; ++i) record[keyRecord + keyText + i] = text.charCodeAt(i);
+  record[keyRecord + keyPlace] = place;
+  record[keyRecord + keyPosition] = position;
+  record[keyRecord + keyModifiers] = modifiers;
+  const units = game._bramlo_key();
+  if (hooks && units) hooks.keyHanded(units);
   return units;
 }
 
 function onKey(e) {
   if (e.isComposing) return;
-  if (handKey(...keys.described(e)) === 0) return;   // no key of the game: the browser's shortcuts work
+  if (handKey(keys.described(e)) === 0) return;   // no key of the game: the browser's shortcuts work
   e.preventDefault();          // no scrolling by the arrows, no find-as-you-type
 }
 
@@ -101,7 +108,7 @@ function relayout() {
 }
 const fit = createFit({ view: $('view'), desktop: $('desktop'), canvas, pad: $('pad'),
                         gameWindow: $('Form1') });
-const touch = createTouch({ surface: $('Form1'), pad: $('pad'), press: (key) => handKey(...key),
+const touch = createTouch({ surface: $('Form1'), pad: $('pad'), press: handKey,
                             changed: relayout });
 
 // What the game's host in the module calls.
@@ -189,8 +196,8 @@ function end(lastWords) {
 
 const loading = createBramlo({ page }).then((module) => {
   game = module;
-  twipsPerPixel = game._bramlo_twips_per_pixel();
-  if (hooks) hooks.loaded(game);
+  keyRecord = game._bramlo_key_record() >> 2;
+  if (hooks) hooks.loaded(game, keyRecord);
   performance.mark('bramlo-ready');
   return module;
 });

@@ -1,11 +1,14 @@
 // What the browser tests read of the page and wait for, when its address asks
 // for them (?test): window.bramloTest. Never installed otherwise.
+import { keyHanded } from './boundary.js';
+
 export function bramloTestHooks({ params, loading, clock, painter, game, repaint, waiting }) {
   const keysSent = [];             // every unit handed to the game,
   const keyTicks = [];             // and the number of ticks run when it was
   const tickWatchers = new Set();  // called after each tick
   let dropped = 0;                 // ticks that fell due while a box was open
   const boxes = [];                // the text of every box opened, in order
+  let keyRecord = 0;               // the module's key record, in 32-bit words
 
   // Every error the page meets, for the tests to read in any browser (not every
   // browser's driver keeps a console log): uncaught exceptions, files that fail
@@ -65,7 +68,8 @@ export function bramloTestHooks({ params, loading, clock, painter, game, repaint
 
   return {
     /** The module has loaded: the chance that the address asks for. */
-    loaded(module) {
+    loaded(module, record) {
+      keyRecord = record;
       if (params.has('seed')) module._bramlo_test_seed(Number(params.get('seed')));
       for (const r of (params.get('draws') || '').split(',').filter(Boolean)) module._bramlo_test_draw(Number(r));
     },
@@ -78,9 +82,11 @@ export function bramloTestHooks({ params, loading, clock, painter, game, repaint
     boxOpened(text) {
       boxes.push(text);
     },
-    keyHanded(units, ticks) {
+    // The units a key gave the game, left in the key record.
+    keyHanded(units) {
+      const ticks = game()._bramlo_test_state(0);
       for (let i = 0; i < units; ++i) {
-        keysSent.push(game()._bramlo_test_state(13 + i));
+        keysSent.push(game().HEAP32[keyRecord + keyHanded + i]);
         keyTicks.push(ticks);
       }
     },
