@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,10 +39,9 @@ EM_ASYNC_JS(char*, jsAsk, (const char* text), {
     if (copy) stringToUTF8(answer, copy, size);
     return copy;
 });
-// The end of the program: the page says the game is over, and the tick that
-// ended it stays paused for good.
-EM_ASYNC_JS(void, jsGameOver, (), {
-    Module.page.ended();
+// The tick that ended the game stays paused for good, never resumed; the page
+// forgets the box it waited for as if the tick had run to its end.
+EM_ASYNC_JS(void, jsPauseForGood, (), {
     Module.page.tickDone();
     await new Promise(() => {});
 });
@@ -84,18 +84,22 @@ std::string taken(char* text)
 /// opens them waits for while the page goes on (no tick, no key reaches the game).
 class WebToolkit final : public game::Toolkit {
 public:
+    /// `untoldEnd` runs at the end when the host has not told its screen (see WebGame).
+    explicit WebToolkit(std::function<void()> untoldEnd) : untoldEnd_(std::move(untoldEnd)) {}
+
     void MsgBox(const std::string& text) override { jsNotice(text.c_str()); }
     std::string InputBox(const std::string& prompt) override { return taken(jsAsk(prompt.c_str())); }
-    /// The end of the program, after the last box: the page says the game is over
-    /// and the tick that ended it is never resumed, so nothing of the game runs
-    /// after it. The desktop unwinds the rules with GameEnded up to its host
+    /// The end of the program, after the last box. The host has told its screen
+    /// the game is over (WebScreen::gameEnded, the page's one way to its end);
+    /// here the tick that ended it stays paused for good, so nothing of the game
+    /// runs after it. The desktop unwinds the rules with GameEnded up to its host
     /// instead; the page is built without exceptions, which Asyncify cannot
     /// pause through in Debian's Emscripten, and which in JavaScript would cost
     /// every tick (web/CMakeLists.txt).
     [[noreturn]] void End() override
     {
-        ended = true;
-        jsGameOver();
+        untoldEnd_();
+        jsPauseForGood();
         std::abort();   // never reached: the tick is not resumed
     }
 
@@ -103,7 +107,9 @@ public:
     void Randomize() override { chance.randomize(); }
 
     game::Chance chance;   ///< its test hooks fix the seed or queue draws
-    bool ended = false;    ///< End() was called: the game is over
+
+private:
+    std::function<void()> untoldEnd_;
 };
 
 /// The game window on the page: the host's screen. It turns each change into
@@ -180,10 +186,27 @@ private:
 
 /// One game in the page: its toolkit, its screen and the host that plays it.
 struct WebGame {
-    WebToolkit toolkit;
+    WebToolkit toolkit{[this] { tellTheEnd(); }};
     game::Host host{toolkit};
     WebScreen screen{host.form()};
     WebGame() { host.setScreen(screen); }
+
+    /// Nothing of the game runs after its end or its close.
+    bool over() const { return host.ended() || host.closed(); }
+
+    /// The host tells its screen the end from within End(), before the
+    /// toolkit's own, and is ended from then on. A host that has not (a core
+    /// whose Host leaves the end to GameEnded, which the page never throws) is
+    /// told here instead, once: the window is gone for it, as after a close,
+    /// and the page hears of the end by the same one way. Once game::Host tells
+    /// the end itself, host.ended() holds here and this does nothing.
+    void tellTheEnd()
+    {
+        if (over())
+            return;
+        host.close();
+        screen.gameEnded();
+    }
 };
 
 std::unique_ptr<WebGame> theGame;
@@ -234,7 +257,7 @@ EMSCRIPTEN_KEEPALIVE std::int32_t* bramlo_key_record()
 /// and left in the record; returns how many, 0 when it is no key of the game.
 EMSCRIPTEN_KEEPALIVE int bramlo_key()
 {
-    if (!theGame)
+    if (!theGame || theGame->over())
         return 0;
     const std::u16string units = game::gameCharacters(web::keyOf(web::keyRecord));
     theGame->host.type(units);
@@ -244,7 +267,7 @@ EMSCRIPTEN_KEEPALIVE int bramlo_key()
 /// The game window's canvas took a size in device pixels, at a device pixel ratio: paint all of it.
 EMSCRIPTEN_KEEPALIVE void bramlo_canvas(int width, int height, double ratio)
 {
-    if (theGame)
+    if (theGame && !theGame->over())
         theGame->screen.canvas(width, height, ratio > 0 ? ratio : 1);
 }
 
@@ -292,7 +315,7 @@ EMSCRIPTEN_KEEPALIVE int bramlo_test_state(int index)
     case 8: return f.NIVEAU;
     case 9: return f.Timer1.Interval;
     case 10: return f.TOUCHELIBRE;
-    case 11: return host.ended() || host.closed() || theGame->toolkit.ended ? 1 : 0;
+    case 11: return theGame->over() ? 1 : 0;
     case 12: return lit;
     default: return -1;
     }
