@@ -20,9 +20,9 @@ namespace web::boundary {
 /// there the units the game's key table handed to the game and returns how many.
 inline constexpr Record<6> key{"key",
                                "A key, in the module's key record (int32): written by the page, "
-                               "then the units the game was handed.",
+                               "then the units it typed into the game.",
                                0,
-                               {{{"textLength"}, {"text", 2}, {"place"}, {"position"}, {"modifiers"}, {"handed", 2}}}};
+                               {{{"textLength"}, {"text", 2}, {"place"}, {"position"}, {"modifiers"}, {"typed", 2}}}};
 
 /// Where the key lies on the keyboard (the key's place).
 inline constexpr Values<4> place{"place",

@@ -8,6 +8,7 @@
 #include "game/paint.h"
 #include "web/module/boundary.h"
 #include "web/module/css.h"
+#include "web/module/game_in_page.h"
 #include "web/module/records.h"
 
 #include <emscripten.h>
@@ -16,7 +17,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -73,8 +73,8 @@ EM_JS(void, jsDescription, (const char* text), { Module.page.description(UTF8ToS
 namespace web {
 namespace {
 
-/// A text handed over by the page, freed when it goes out of scope.
-std::string taken(char* text)
+/// A copy of a text that the page malloc'ed for the module, which is freed.
+std::string copiedAndFreed(char* text)
 {
     const std::unique_ptr<char, decltype(&std::free)> owner(text, &std::free);
     return text ? std::string(text) : std::string();
@@ -88,7 +88,7 @@ public:
     explicit WebToolkit(std::function<void()> untoldEnd) : untoldEnd_(std::move(untoldEnd)) {}
 
     void MsgBox(const std::string& text) override { jsNotice(text.c_str()); }
-    std::string InputBox(const std::string& prompt) override { return taken(jsAsk(prompt.c_str())); }
+    std::string InputBox(const std::string& prompt) override { return copiedAndFreed(jsAsk(prompt.c_str())); }
     /// The end of the program, after the last box. The host has told its screen
     /// the game is over (WebScreen::gameEnded, the page's one way to its end);
     /// here the tick that ended it stays paused for good, so nothing of the game
@@ -103,10 +103,8 @@ public:
         std::abort();   // never reached: the tick is not resumed
     }
 
-    double Rnd() override { return chance.next(); }
-    void Randomize() override { chance.randomize(); }
-
-    game::Chance chance;   ///< its test hooks fix the seed or queue draws
+    double Rnd() override { return chance().next(); }
+    void Randomize() override { chance().randomize(); }
 
 private:
     std::function<void()> untoldEnd_;
@@ -210,13 +208,22 @@ struct WebGame {
 };
 
 std::unique_ptr<WebGame> theGame;
-// Test hooks given before "Vallider" wait here for the game's toolkit.
-std::optional<std::uint64_t> pendingSeed;
-std::deque<double> pendingDraws;
 /// The key the page hands over, and the units the game was handed for it (boundary::key).
 std::int32_t keyRecord[boundary::key.slots()] = {};
 
 } // namespace
+
+const game::Host* playedHost()
+{
+    return theGame ? &theGame->host : nullptr;
+}
+
+game::Chance& chance()
+{
+    static game::Chance theChance;
+    return theChance;
+}
+
 } // namespace web
 
 using web::theGame;
@@ -230,11 +237,7 @@ EMSCRIPTEN_KEEPALIVE void bramlo_vallider()
     if (theGame)
         return;
     theGame = std::make_unique<web::WebGame>();
-    if (web::pendingSeed)
-        theGame->toolkit.chance.fixSeed(*web::pendingSeed);
-    for (const double r : web::pendingDraws)
-        theGame->toolkit.chance.queue(r);
-    theGame->host.vallider(web::taken(jsSpeedText()));
+    theGame->host.vallider(web::copiedAndFreed(jsSpeedText()));
 }
 
 /// One tick of the game clock. A tick that opens a box returns from here at once
@@ -261,7 +264,7 @@ EMSCRIPTEN_KEEPALIVE int bramlo_key()
         return 0;
     const std::u16string units = game::gameCharacters(web::keyOf(web::keyRecord));
     theGame->host.type(units);
-    return web::writeHanded(web::keyRecord, units);
+    return web::writeTyped(web::keyRecord, units);
 }
 
 /// The game window's canvas took a size in device pixels, at a device pixel ratio: paint all of it.
@@ -275,50 +278,6 @@ EMSCRIPTEN_KEEPALIVE void bramlo_close()
 {
     if (theGame)
         theGame->host.close();
-}
-
-// Test hooks, used by the page only when its address asks for them (?test).
-
-/// Seeds the random source instead of the clock: the same seed, the same bonuses.
-EMSCRIPTEN_KEEPALIVE void bramlo_test_seed(double seed)
-{
-    web::pendingSeed = static_cast<std::uint64_t>(seed);
-}
-
-/// The next value the random source gives, before the seeded ones; kept within [0, 1).
-EMSCRIPTEN_KEEPALIVE void bramlo_test_draw(double r)
-{
-    web::pendingDraws.push_back(r);
-}
-
-/// What a test reads of the game: 0 ticks run, 1-2 head Left/Top, 3 DIRECTION,
-/// 4-5 bonus Left/Top, 6 SCORE, 7 SCORETOTAL, 8 NIVEAU, 9 clock period,
-/// 10 TOUCHELIBRE, 11 ended, 12 segments lit; -1 before "Vallider".
-EMSCRIPTEN_KEEPALIVE int bramlo_test_state(int index)
-{
-    if (!theGame)
-        return -1;
-    const game::Host& host = theGame->host;
-    const game::Form1& f = host.form();
-    int lit = 0;
-    for (int i = 1; i <= game::segmentCount; ++i)
-        lit += f.Q(i).Visible ? 1 : 0;
-    switch (index) {
-    case 0: return host.ticks();
-    case 1: return f.tovrin.Left;
-    case 2: return f.tovrin.Top;
-    case 3: return f.DIRECTION;
-    case 4: return f.bonus.Left;
-    case 5: return f.bonus.Top;
-    case 6: return f.SCORE;
-    case 7: return f.SCORETOTAL;
-    case 8: return f.NIVEAU;
-    case 9: return f.Timer1.Interval;
-    case 10: return f.TOUCHELIBRE;
-    case 11: return theGame->over() ? 1 : 0;
-    case 12: return lit;
-    default: return -1;
-    }
 }
 
 } // extern "C"

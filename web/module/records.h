@@ -39,12 +39,12 @@ inline game::Key keyOf(const std::int32_t* record)
 
 /// Leaves in the key record the units the key handed to the game (as many as
 /// it holds: a key hands at most the units it types, or one digit); returns how many.
-inline int writeHanded(std::int32_t* record, std::u16string_view units)
+inline int writeTyped(std::int32_t* record, std::u16string_view units)
 {
     namespace b = boundary;
-    const int count = std::min(static_cast<int>(units.size()), b::key.slotsOf("handed"));
+    const int count = std::min(static_cast<int>(units.size()), b::key.slotsOf("typed"));
     for (int i = 0; i < count; ++i)
-        record[b::key["handed"] + i] = units[static_cast<std::size_t>(i)];
+        record[b::key["typed"] + i] = units[static_cast<std::size_t>(i)];
     return count;
 }
 

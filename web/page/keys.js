@@ -2,6 +2,7 @@
 // text it types, where it lies on the keyboard, the modifiers held). The game's
 // own key table, in the module, decides what the key gives the game.
 import {
+  keyModifiers, keyPlace, keyPosition, keyText, keyTextLength, keyTextSlots,
   modifierAlt, modifierAltGraph, modifierCtrl, modifierMeta, modifierShift,
   placeArrow, placeElsewhere, placeKeypad, placeTopRow,
 } from './boundary.js';
@@ -35,3 +36,14 @@ export const keys = {
     return { text: String(digit), place: placeKeypad, position: digit, modifiers: 0 };
   },
 };
+
+/** Writes a key, as keys describes it, into the module's key record: `heap` the
+ *  module's memory in 32-bit words, `record` the record's first word there. */
+export function writeKey(heap, record, { text, place, position, modifiers }) {
+  const length = Math.min(text.length, keyTextSlots);
+  heap[record + keyTextLength] = length;
+  for (let i = 0; i < length; ++i) heap[record + keyText + i] = text.charCodeAt(i);
+  heap[record + keyPlace] = place;
+  heap[record + keyPosition] = position;
+  heap[record + keyModifiers] = modifiers;
+}

@@ -1,22 +1,44 @@
 // The page around the game: the speed dialog, the game window's frame and
-// canvas, the boxes and the end; it hands the clock's ticks, the keys (typed,
+// canvas, the boxes and the end; it gives the clock's ticks, the keys (typed,
 // swiped or tapped) and the closes to the game's host in the module, and its
-// drawing calls to the painter.
+// drawing calls to the painter. It reports what it does to whoever watches it
+// (watch): the test build's hooks; in the players' page, nobody.
 import createBramlo from './bramlo.js';
-import { keyModifiers, keyPlace, keyPosition, keyText, keyTextLength, keyTextSlots, twipsPerPixel } from './boundary.js';
+import { twipsPerPixel } from './boundary.js';
 import { createBoxes } from './boxes.js';
 import { createClock } from './clock.js';
 import { createFit } from './fit.js';
-import { keys } from './keys.js';
+import { keys, writeKey } from './keys.js';
 import { createPainter } from './painter.js';
-import { bramloTestHooks } from './test_hooks.js';
 import { createTouch } from './touch.js';
 
 const windowColour = 'rgb(239, 239, 239)';
 const windowText = 'rgb(0, 0, 0)';
 
 const $ = (id) => document.getElementById(id);
-const params = new URLSearchParams(location.search);
+
+// What the page reports as it goes, each a call of the watcher's function of
+// that name; none watches the players' page, whose reports do nothing.
+const ignored = () => {};
+const watcher = {
+  loaded: ignored,       // (module) the module has loaded, before "Vallider" can reach it
+  ticked: ignored,       // a tick has run to its end
+  dropped: ignored,      // a tick fell due while a box was open, and was dropped
+  boxOpened: ignored,    // (text) a box of the game opened
+  keyTyped: ignored,     // (units) a key typed that many units into the game, left in the key record
+  painted: ignored,      // the canvas was painted
+  fitted: ignored,       // (width, height, ratio) the canvas took a size, in device pixels, and a ratio
+  clockSet: ignored,     // (ms) the clock ticks every ms milliseconds from now on; 0: it stopped
+  ended: ignored,        // the module said the game is over
+};
+
+/** Reports to `observer` from now on: its functions of the names above. */
+export function watch(observer) {
+  for (const [name, report] of Object.entries(observer)) {
+    if (!(name in watcher)) throw new Error(`the page reports nothing called ${name}`);
+    watcher[name] = report;
+  }
+}
 
 let game = null;                 // the module, once loaded
 let keyRecord = 0;               // where the module reads a key, in its memory's 32-bit words
@@ -25,12 +47,10 @@ let keyRecord = 0;               // where the module reads a key, in its memory'
 let waiting = false;
 let refit = false;               // the ratio changed meanwhile: the canvas is refitted after the tick
 let over = false;
-let lastBox = '';
+let lastNotice = '';             // the text of the last notice, said again at the end
 const canvas = $('screen');       // the game window's client area
 const painter = createPainter(canvas, windowColour, windowText);
 const boxes = createBoxes($('boxTemplate'), $('desktop'));
-// Set by the test hooks when the page's address asks for them (?test).
-let hooks = null;
 
 const px = (twips) => Math.round(twips / twipsPerPixel);
 
@@ -41,32 +61,30 @@ const px = (twips) => Math.round(twips / twipsPerPixel);
 // when the box is closed.
 const clock = createClock(() => {
   if (waiting) {
-    if (hooks) hooks.dropped();
+    watcher.dropped();
     return;
   }
   game._bramlo_tick();
 });
+function setClock(ms) {
+  clock.setPeriod(ms);
+  watcher.clockSet(ms);
+}
 
 // The one way in for keys, typed or touched: a key in the game's terms
-// (keys.js), written into the module's key record and handed to the game's key
-// table; returns how many units it gave the game, left in the record.
-function handKey({ text, place, position, modifiers }) {
+// (keys.js), written into the module's key record for the game's key table;
+// returns how many units it typed into the game, left in the record.
+function typeKey(key) {
   if (over || !game || waiting) return 0;   // behind an open box: nothing reaches the game
-  const record = game.HEAP32;              // the memory's view as it is now: it may have grown
-  const length = Math.min(text.length, keyTextSlots);
-  record[keyRecord + keyTextLength] = length;
-  for (let i = 0; i < length; ++i) record[keyRecord + keyText + i] = text.charCodeAt(i);
-  record[keyRecord + keyPlace] = place;
-  record[keyRecord + keyPosition] = position;
-  record[keyRecord + keyModifiers] = modifiers;
+  writeKey(game.HEAP32, keyRecord, key);   // the memory's view as it is now: it may have grown
   const units = game._bramlo_key();
-  if (hooks && units) hooks.keyHanded(units);
+  watcher.keyTyped(units);
   return units;
 }
 
 function onKey(e) {
   if (e.isComposing) return;
-  if (handKey(keys.described(e)) === 0) return;   // no key of the game: the browser's shortcuts work
+  if (typeKey(keys.described(e)) === 0) return;   // no key of the game: the browser's shortcuts work
   e.preventDefault();          // no scrolling by the arrows, no find-as-you-type
 }
 
@@ -87,7 +105,7 @@ function nameTheCanvas() {
 // region waits, and would drop a score; with turns, the newer one is another's.
 const liveRegions = () => document.querySelectorAll('#screen > [aria-live]');
 let nextRegion = 0;
-function say(text) {
+function announce(text) {
   const regions = liveRegions();
   regions[nextRegion].textContent = text;
   nextRegion = (nextRegion + 1) % regions.length;
@@ -96,6 +114,7 @@ function say(text) {
 // The canvas takes its window's size at the picture's scale and the screen's ratio, and the game paints all of it.
 function fitCanvas() {
   const [width, height, ratio] = painter.fit(fit.scale());
+  watcher.fitted(width, height, ratio);
   game._bramlo_canvas(width, height, ratio);
 }
 
@@ -108,23 +127,22 @@ function relayout() {
 }
 const fit = createFit({ view: $('view'), desktop: $('desktop'), canvas, pad: $('pad'),
                         gameWindow: $('Form1') });
-const touch = createTouch({ surface: $('Form1'), pad: $('pad'), press: handKey,
-                            changed: relayout });
+const touch = createTouch({ surface: $('Form1'), pad: $('pad'), typeKey, relayout });
 
 // What the game's host in the module calls.
 const page = {
   // The game's boxes: each resolves once the player has answered it.
   notice(text) {
     waiting = true;
-    lastBox = text;
+    lastNotice = text;
     const answered = boxes.notice(text);
-    if (hooks) hooks.boxOpened(text);
+    watcher.boxOpened(text);
     return answered;
   },
   async ask(text) {
     waiting = true;
     const answered = boxes.ask(text);
-    if (hooks) hooks.boxOpened(text);
+    watcher.boxOpened(text);
     const answer = await answered;
     return answer === null ? '' : answer;       // cancelled: an empty text
   },
@@ -140,7 +158,7 @@ const page = {
       }
       refit = false;
     }
-    if (hooks) hooks.ticked();
+    watcher.ticked();
   },
   speedText() { return $('Text1').value; },
   showGame() {
@@ -154,7 +172,7 @@ const page = {
     document.title = caption;
   },
   spokenName(name) { spoken.name = name; nameTheCanvas(); },
-  announce: say,
+  announce,
   // Read when the player asks where the focus is; never said by itself.
   description(text) { spoken.where = text; nameTheCanvas(); },
   frame(left, top, width, height) {
@@ -166,19 +184,25 @@ const page = {
     relayout();
   },
   period(ms) {
-    if (!over) clock.setPeriod(ms);
+    if (!over) setClock(ms);
   },
   font: painter.font,
-  paint: painter.paint,
-  ended() { end(lastBox); },
+  paint(places, calls, decode, clip) {
+    painter.paint(places, calls, decode, clip);
+    watcher.painted();
+  },
+  ended() {
+    watcher.ended();
+    end(lastNotice);
+  },
 };
 
 // After the last box the program ends: no tick, no key, no game window; the
 // page says so and offers another game. What the player typed is only ever text.
-function end(lastWords) {
+function end(notice) {
   if (over) return;
   over = true;
-  clock.stop();
+  setClock(0);
   document.removeEventListener('keydown', onKey);
   touch.stop();
   for (const region of liveRegions())
@@ -187,7 +211,7 @@ function end(lastWords) {
     const element = $(id);
     if (element) element.hidden = true;
   }
-  $('overText').textContent = lastWords ? `Partie terminée : ${lastWords}.` : 'Partie terminée.';
+  $('overText').textContent = notice ? `Partie terminée : ${notice}.` : 'Partie terminée.';
   document.title = 'Bramlo : partie terminée';
   $('over').hidden = false;
   fit.update();
@@ -197,22 +221,13 @@ function end(lastWords) {
 const loading = createBramlo({ page }).then((module) => {
   game = module;
   keyRecord = game._bramlo_key_record() >> 2;
-  if (hooks) hooks.loaded(game, keyRecord);
-  performance.mark('bramlo-ready');
-  return module;
+  watcher.loaded(module);
 });
-
-if (params.has('test')) {
-  hooks = bramloTestHooks({ params, loading, clock, painter, game: () => game, repaint: fitCanvas,
-                            waiting: () => waiting });
-}
 
 function ready() {
   fit.update();
   addEventListener('resize', relayout);
   $('Text1').focus();
-  // The speed dialog is on the screen from the first paint: it is plain HTML.
-  requestAnimationFrame(() => performance.mark('speed-dialog-drawn'));
 
   $('Command1').addEventListener('click', async () => {
     if (over) return;

@@ -15,7 +15,6 @@ export function createPainter(canvas, windowColour, windowText) {
   const fonts = [];                // CSS fonts, by the game's number for them
   let ctx = null;
   let ratio = 1;
-  let paints = 0;                  // pictures that changed the canvas (test hook)
 
   // A colour's CSS text, made once; the fill colour set only when it changes.
   const texts = new Map();
@@ -182,10 +181,6 @@ export function createPainter(canvas, windowColour, windowText) {
         ctx.restore();
         filling = NaN;             // the fill colour set inside is gone with the clip
       }
-      paints += 1;
     },
-    paints: () => paints,
-    ratio: () => ratio,
-    context: () => ctx,
   };
 }

@@ -1,12 +1,13 @@
 // Steering with a finger: a swipe on the game window (up, right, down, left)
 // and, on a touch screen, a pad of the four headings beside the window. Each
-// is the key of its heading's digit (8, 6, 2, 4) handed to the page's one way
-// in for keys, so the game's key table, its key gate, the refused U-turn and
-// every rule decide, as for a key typed. A tap on the pad is one key press; a
-// swipe is one, and a swipe that turns without the finger lifting is one more.
+// is the key of its heading's digit (8, 6, 2, 4) given to the page's one way
+// in for keys (typeKey), so the game's key table, its key gate, the refused
+// U-turn and every rule decide, as for a key typed. A tap on the pad is one key
+// press; a swipe is one, and a swipe that turns without the finger lifting is
+// one more. `relayout` lays the page out again when the pad comes or goes.
 import { keys } from './keys.js';
 
-export function createTouch({ surface, pad, press, changed }) {
+export function createTouch({ surface, pad, typeKey, relayout }) {
   // A finger, a stylus: the pad is shown, and the speed dialog's touch help (index.html's style).
   const touchScreen = matchMedia('(any-pointer: coarse)');
   const reach = 24;                // CSS pixels a finger travels before a swipe counts
@@ -17,7 +18,7 @@ export function createTouch({ surface, pad, press, changed }) {
   // A pointer plugged in or out: the page is laid out again, with the pad or without.
   touchScreen.addEventListener('change', () => {
     showPad();
-    changed();
+    relayout();
   });
 
   // Swipes, by finger or stylus; a mouse drags nothing, as ever.
@@ -34,7 +35,7 @@ export function createTouch({ surface, pad, press, changed }) {
     stroke.y = e.clientY;
     if (heading === stroke.heading) return;      // on the same way: no second key
     stroke.heading = heading;
-    press(keys.heading(heading));
+    typeKey(keys.heading(heading));
   });
   for (const type of ['pointerup', 'pointercancel']) {
     surface.addEventListener(type, (e) => {
@@ -51,14 +52,14 @@ export function createTouch({ surface, pad, press, changed }) {
     button.addEventListener('pointerdown', (e) => {
       e.preventDefault();          // the focus stays where it is, on the game
       button.classList.add('down');
-      press(keys.heading(heading));
+      typeKey(keys.heading(heading));
     });
     for (const type of ['pointerup', 'pointercancel', 'pointerleave']) {
       button.addEventListener(type, () => button.classList.remove('down'));
     }
     // A screen reader's activation: a click that no pointer made.
     button.addEventListener('click', (e) => {
-      if (e.detail === 0) press(keys.heading(heading));
+      if (e.detail === 0) typeKey(keys.heading(heading));
     });
   }
   pad.addEventListener('contextmenu', (e) => e.preventDefault());
