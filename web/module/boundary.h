@@ -17,7 +17,7 @@ namespace web::boundary {
 
 /// A key pressed in the game window, in the game's terms (game::Key), written
 /// by the page into the module's key record before bramlo_key(), which leaves
-/// there the units the game's key table handed to the game and returns how many.
+/// there the units the game's key table typed into the game and returns how many.
 inline constexpr Record<6> key{"key",
                                "A key, in the module's key record (int32): written by the page, "
                                "then the units it typed into the game.",

@@ -24,8 +24,8 @@
 #include <variant>
 #include <vector>
 
-// The page's side, reached through the object it handed to the module as `page`.
-// Texts cross as UTF-8; a text handed back is malloc'ed here and freed by the caller.
+// The page's side, reached through the object it gave the module as `page`.
+// Texts cross as UTF-8; a text the page returns is malloc'ed here and freed by the caller.
 
 // clang-format off
 // The boxes wait for the player's answer without holding the page: the tick
@@ -178,7 +178,7 @@ private:
 
     const game::Form1& form_;
     double ratio_ = 1;
-    std::vector<double> numbers_;      ///< the places, then the calls, as handed to the page
+    std::vector<double> numbers_;      ///< the places, then the calls, as the page reads them
     std::vector<game::FontInUse> fonts_;   ///< the fonts told to the page, by number
 };
 
@@ -208,7 +208,7 @@ struct WebGame {
 };
 
 std::unique_ptr<WebGame> theGame;
-/// The key the page hands over, and the units the game was handed for it (boundary::key).
+/// The key the page writes for the game, and the units it typed into the game (boundary::key).
 std::int32_t keyRecord[boundary::key.slots()] = {};
 
 } // namespace

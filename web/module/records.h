@@ -37,8 +37,8 @@ inline game::Key keyOf(const std::int32_t* record)
     return key;
 }
 
-/// Leaves in the key record the units the key handed to the game (as many as
-/// it holds: a key hands at most the units it types, or one digit); returns how many.
+/// Leaves in the key record the units the key typed into the game (as many as
+/// it holds: a key types at most its own text's units, or one digit); returns how many.
 inline int writeTyped(std::int32_t* record, std::u16string_view units)
 {
     namespace b = boundary;

@@ -46,7 +46,7 @@ let keyRecord = 0;               // where the module reads a key, in its memory'
 // the tick, no tick and no key reach the game, nor a change of the screen's ratio.
 let waiting = false;
 let refit = false;               // the ratio changed meanwhile: the canvas is refitted after the tick
-let over = false;
+let gameOver = false;
 let lastNotice = '';             // the text of the last notice, said again at the end
 const canvas = $('screen');       // the game window's client area
 const painter = createPainter(canvas, windowColour, windowText);
@@ -75,7 +75,7 @@ function setClock(ms) {
 // (keys.js), written into the module's key record for the game's key table;
 // returns how many units it typed into the game, left in the record.
 function typeKey(key) {
-  if (over || !game || waiting) return 0;   // behind an open box: nothing reaches the game
+  if (gameOver || !game || waiting) return 0;   // behind an open box: nothing reaches the game
   writeKey(game.HEAP32, keyRecord, key);   // the memory's view as it is now: it may have grown
   const units = game._bramlo_key();
   watcher.keyTyped(units);
@@ -121,7 +121,7 @@ function fitCanvas() {
 // The screen or what the page shows changed: the page fits the screen again, and the canvas its new size.
 function relayout() {
   fit.update();
-  if (!game || over) return;
+  if (!game || gameOver) return;
   if (waiting) refit = true;     // the module waits for a box: the canvas is fitted after the tick
   else fitCanvas();
 }
@@ -152,7 +152,7 @@ const page = {
     if (waiting) {
       waiting = false;
       clock.restart();
-      if (!over) {
+      if (!gameOver) {
         if (refit) fitCanvas();
         canvas.focus();
       }
@@ -184,7 +184,7 @@ const page = {
     relayout();
   },
   period(ms) {
-    if (!over) setClock(ms);
+    if (!gameOver) setClock(ms);
   },
   font: painter.font,
   paint(places, calls, decode, clip) {
@@ -200,8 +200,8 @@ const page = {
 // After the last box the program ends: no tick, no key, no game window; the
 // page says so and offers another game. What the player typed is only ever text.
 function end(notice) {
-  if (over) return;
-  over = true;
+  if (gameOver) return;
+  gameOver = true;
   setClock(0);
   document.removeEventListener('keydown', onKey);
   touch.stop();
@@ -230,13 +230,13 @@ function ready() {
   $('Text1').focus();
 
   $('Command1').addEventListener('click', async () => {
-    if (over) return;
+    if (gameOver) return;
     await loading;
-    if (over || !$('Form1').hidden) return;
+    if (gameOver || !$('Form1').hidden) return;
     game._bramlo_vallider();
     $('Form2').remove();       // the dialog is closed and freed
     relayout();
-    if (!over) canvas.focus();
+    if (!gameOver) canvas.focus();
   });
   $('Form2Close').addEventListener('click', () => end(''));
   $('Form1Close').addEventListener('click', () => {

@@ -17,20 +17,20 @@ export function createPainter(canvas, windowColour, windowText) {
   let ratio = 1;
 
   // A colour's CSS text, made once; the fill colour set only when it changes.
-  const texts = new Map();
-  const css = (rgb) => {
-    let text = texts.get(rgb);
+  const cssColours = new Map();
+  const cssColour = (rgb) => {
+    let text = cssColours.get(rgb);
     if (text === undefined) {
       text = `rgb(${(rgb >> 16) & 255}, ${(rgb >> 8) & 255}, ${rgb & 255})`;
-      texts.set(rgb, text);
+      cssColours.set(rgb, text);
     }
     return text;
   };
-  let filling = NaN;               // the colour ctx.fillStyle holds, NaN when not known
+  let fillStyleColour = NaN;       // the colour ctx.fillStyle holds, NaN when not known
   function fillWith(rgb) {
-    if (rgb === filling) return;
-    ctx.fillStyle = rgb !== noColour ? css(rgb) : windowColour;
-    filling = rgb;
+    if (rgb === fillStyleColour) return;
+    ctx.fillStyle = rgb !== noColour ? cssColour(rgb) : windowColour;
+    fillStyleColour = rgb;
   }
 
   function lineHeight(metrics, size) {
@@ -57,23 +57,23 @@ export function createPainter(canvas, windowColour, windowText) {
   }
 
   // A label's text in its box (device pixels), clipped to it; laid out in CSS pixels.
-  function text(x0, y0, x1, y1, colour, words, font, centred) {
+  function text(x0, y0, x1, y1, colour, caption, font, centred) {
     ctx.save();
     ctx.beginPath();
     ctx.rect(x0, y0, x1 - x0, y1 - y0);
     ctx.clip();
     ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
     ctx.font = font;
-    ctx.fillStyle = colour !== noColour ? css(colour) : windowText;
+    ctx.fillStyle = colour !== noColour ? cssColour(colour) : windowText;
     const l = x0 / ratio, t = y0 / ratio, w = (x1 - x0) / ratio, h = (y1 - y0) / ratio;
     const size = parseFloat(font) * 4 / 3;
     if (centred) {
-      const m = ctx.measureText(words);
+      const m = ctx.measureText(caption);
       ctx.textAlign = 'center';
-      ctx.fillText(words, l + w / 2, t + (h - lineHeight(m, size)) / 2 + (m.fontBoundingBoxAscent || size));
+      ctx.fillText(caption, l + w / 2, t + (h - lineHeight(m, size)) / 2 + (m.fontBoundingBoxAscent || size));
     } else {
       let y = t;
-      for (const line of wrappedLines(words, w)) {
+      for (const line of wrappedLines(caption, w)) {
         const m = ctx.measureText(line);
         ctx.fillText(line, l, y + (m.fontBoundingBoxAscent || size));
         y += lineHeight(m, size);
@@ -102,7 +102,7 @@ export function createPainter(canvas, windowColour, windowText) {
           ctx.fill();
         }
         ctx.lineWidth = calls[at + ellipsePen];
-        ctx.strokeStyle = css(calls[at + ellipseOutline]);
+        ctx.strokeStyle = cssColour(calls[at + ellipseOutline]);
         ctx.stroke();
         break;
       }
@@ -111,14 +111,14 @@ export function createPainter(canvas, windowColour, windowText) {
         ctx.moveTo(calls[at + segmentFromX], calls[at + segmentFromY]);
         ctx.lineTo(calls[at + segmentToX], calls[at + segmentToY]);
         ctx.lineWidth = calls[at + segmentPen];
-        ctx.strokeStyle = css(calls[at + segmentColour]);
+        ctx.strokeStyle = cssColour(calls[at + segmentColour]);
         ctx.stroke();
         break;
       case callText:
         text(calls[at + textLeft], calls[at + textTop], calls[at + textRight], calls[at + textBottom],
              calls[at + textColour], decode(calls[at + textCaption]), fonts[calls[at + textFont]],
              calls[at + textCentred] === 1);
-        filling = NaN;       // the text's colour was set, and the state restored
+        fillStyleColour = NaN;   // the text's colour was set, and the state restored
         break;
       default:
         break;
@@ -141,31 +141,31 @@ export function createPainter(canvas, windowColour, windowText) {
       // Scaled, the canvas is as many whole CSS pixels as give whole device pixels
       // (a little more than its window, which clips it): an engine lays it out on
       // whole pixels and would otherwise stretch it by a fraction of one.
-      const whole = (size) => {
+      const wholeCssPixels = (size) => {
         if (scale === 1) return size;
         for (let css = size; css < size + 64; ++css) {
           if (Number.isInteger(css * ratio)) return css;
         }
         return Math.round(size * ratio) / ratio;
       };
-      const cssWidth = whole(w), cssHeight = whole(h);
+      const cssWidth = wholeCssPixels(w), cssHeight = wholeCssPixels(h);
       canvas.width = Math.round(cssWidth * ratio);
       canvas.height = Math.round(cssHeight * ratio);
       canvas.style.width = `${scale === 1 ? w : cssWidth}px`;
       canvas.style.height = `${scale === 1 ? h : cssHeight}px`;
       // Desynchronized: the canvas is drawn in place between pictures rather
-      // than copied for each new one (in Chromium, half the renderer's CPU in
-      // play); the engines that do not know it ignore it.
+      // than copied for each new one, which spares the renderer's CPU in play;
+      // the engines that do not know it ignore it.
       ctx = canvas.getContext('2d', { alpha: false, desynchronized: true });   // a new size resets its state: no transform, no colour
-      filling = NaN;
+      fillStyleColour = NaN;
       return [canvas.width, canvas.height, ratio];
     },
     font(id, cssFont) { fonts[id] = cssFont; },
     /**
      * Paints the calls (`calls`, callSlots numbers each) in `places` ([left, top, right, bottom] in fours),
      * through a clip to them only when the game says a call reaches out of
-     * them: with its save and restore, a clip was a third of the page's work
-     * for a step of the head.
+     * them: a clip, with its save and restore, costs the canvas more than the
+     * few calls of a step of the head.
      */
     paint(places, calls, decode, clip) {
       if (clip) {
@@ -179,7 +179,7 @@ export function createPainter(canvas, windowColour, windowText) {
       for (let at = 0; at < calls.length; at += callSlots) paintCall(calls, at, decode);
       if (clip) {
         ctx.restore();
-        filling = NaN;             // the fill colour set inside is gone with the clip
+        fillStyleColour = NaN;     // the fill colour set inside is gone with the clip
       }
     },
   };

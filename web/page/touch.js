@@ -10,9 +10,9 @@ import { keys } from './keys.js';
 export function createTouch({ surface, pad, typeKey, relayout }) {
   // A finger, a stylus: the pad is shown, and the speed dialog's touch help (index.html's style).
   const touchScreen = matchMedia('(any-pointer: coarse)');
-  const reach = 24;                // CSS pixels a finger travels before a swipe counts
+  const swipeLength = 24;          // CSS pixels a finger travels before a swipe counts
   let playing = false;
-  let stroke = null;               // the finger on the game window: where it was, the way it went last
+  let swipe = null;                // the finger on the game window: where it was, the way it went last
 
   const showPad = () => { pad.hidden = !(playing && touchScreen.matches); };
   // A pointer plugged in or out: the page is laid out again, with the pad or without.
@@ -24,27 +24,27 @@ export function createTouch({ surface, pad, typeKey, relayout }) {
   // Swipes, by finger or stylus; a mouse drags nothing, as ever.
   surface.addEventListener('pointerdown', (e) => {
     if (e.pointerType === 'mouse' || !e.isPrimary) return;
-    stroke = { id: e.pointerId, x: e.clientX, y: e.clientY, heading: 0 };
+    swipe = { id: e.pointerId, x: e.clientX, y: e.clientY, heading: 0 };
   });
   surface.addEventListener('pointermove', (e) => {
-    if (!stroke || e.pointerId !== stroke.id) return;
-    const dx = e.clientX - stroke.x, dy = e.clientY - stroke.y;
-    if (Math.max(Math.abs(dx), Math.abs(dy)) < reach) return;
+    if (!swipe || e.pointerId !== swipe.id) return;
+    const dx = e.clientX - swipe.x, dy = e.clientY - swipe.y;
+    if (Math.max(Math.abs(dx), Math.abs(dy)) < swipeLength) return;
     const heading = Math.abs(dx) > Math.abs(dy) ? (dx > 0 ? 6 : 4) : (dy > 0 ? 2 : 8);
-    stroke.x = e.clientX;
-    stroke.y = e.clientY;
-    if (heading === stroke.heading) return;      // on the same way: no second key
-    stroke.heading = heading;
+    swipe.x = e.clientX;
+    swipe.y = e.clientY;
+    if (heading === swipe.heading) return;      // on the same way: no second key
+    swipe.heading = heading;
     typeKey(keys.heading(heading));
   });
   for (const type of ['pointerup', 'pointercancel']) {
     surface.addEventListener(type, (e) => {
-      if (stroke && e.pointerId === stroke.id) stroke = null;
+      if (swipe && e.pointerId === swipe.id) swipe = null;
     });
   }
   // A finger held on the game is no request for a menu.
   surface.addEventListener('contextmenu', (e) => {
-    if (stroke) e.preventDefault();
+    if (swipe) e.preventDefault();
   });
 
   for (const button of pad.querySelectorAll('button[data-key]')) {
@@ -73,7 +73,7 @@ export function createTouch({ surface, pad, typeKey, relayout }) {
     /** The game is over: no pad; the page lays itself out after. */
     stop() {
       playing = false;
-      stroke = null;
+      swipe = null;
       showPad();
     },
   };
