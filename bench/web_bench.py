@@ -3,11 +3,13 @@ does the least a game of this kind must: one circle moved one step on a 2D
 canvas of the game window's size every 100 ms; and beside them the same floor
 on a desynchronized canvas, drawn in place between pictures as the game's is.
 
-    /usr/bin/python3 bench/web_bench.py SITE_FOLDER RAW_FOLDER [RUNS] [PLAY_SECONDS]
+    /usr/bin/python3 bench/web_bench.py SITE_FOLDER TEST_SITE_FOLDER RAW_FOLDER [RUNS] [PLAY_SECONDS]
 
 Prints "name value" lines, one a figure and run, and keeps them in RAW_FOLDER
-(one file a figure, one line a run). Each run starts fresh browsers, each with
-a fresh profile:
+(one file a figure, one line a run). The sizes are those of the players' site
+(SITE_FOLDER, every file the page loads before play); the game is played on
+its test build (TEST_SITE_FOLDER), whose hooks tell the bench where it stands.
+Each run starts fresh browsers, each with a fresh profile:
 
 - start: the game at the start of play (only the head moves) and the floor
   page, each in its own browser, measured over the same seconds;
@@ -36,7 +38,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
-from browser import chromium, served  # noqa: E402
+from browser import chromium, game_loaded, served  # noqa: E402
 
 AUTOPILOT = """
 (() => {
@@ -155,14 +157,15 @@ def browser_cpu_seconds(profile_marker):
 
 
 def sizes(site):
-    files = ["index.html", "bramlo.js", "bramlo.wasm"]
+    """Raw and gzip -9 sizes of what the page loads before play: index.html, its scripts, the module."""
+    files = ["index.html"] + sorted(f for f in os.listdir(site) if f.endswith(".js") and f != "sw.js") + ["bramlo.wasm"]
     raw = {f: os.path.getsize(os.path.join(site, f)) for f in files}
     packed = {f: len(gzip.compress(open(os.path.join(site, f), "rb").read(), 9)) for f in files}
     return raw, packed
 
 
 class Page:
-    """One fresh browser on one page: the game's (with its test hooks) or the floor."""
+    """One fresh browser on one page: the game's (its test build, with its hooks) or the floor."""
 
     def __init__(self, stack, url, game):
         self.game = game
@@ -176,7 +179,7 @@ class Page:
         for visit in ("", "warm_"):
             self.driver.get(url)
             if game:
-                self.driver.execute_async_script("bramloTest.loaded().then(arguments[arguments.length - 1])")
+                game_loaded(self.driver)
             else:
                 self.driver.execute_async_script("floor.next().then(arguments[arguments.length - 1])")
             # The first contentful paint may come after the module is ready: wait for it.
@@ -197,11 +200,11 @@ class Page:
         self.driver.find_element("id", "Command1").click()
         self.driver.execute_async_script("""
             const done = arguments[arguments.length - 1];
-            const wait = () => bramloTest.state(9) >= 0 ? done() : setTimeout(wait, 20);
+            const wait = () => bramloTest.state().period >= 0 ? done() : setTimeout(wait, 20);
             wait();""")
 
-    def state(self, i):
-        return self.driver.execute_script("return bramloTest.state(arguments[0])", i)
+    def state(self, name):
+        return self.driver.execute_script("return bramloTest.state()[arguments[0]]", name)
 
     def mark(self, moving=True):
         """Right after the page's next tick (or step): how many it has run, and the counters."""
@@ -209,7 +212,7 @@ class Page:
         if moving and self.game:
             count = self.driver.execute_async_script("""
                 const done = arguments[arguments.length - 1];
-                bramloTest.ticks(bramloTest.state(0) + 1).then(() => done(bramloTest.state(0)));""")
+                bramloTest.ticks(bramloTest.state().ticks + 1).then(() => done(bramloTest.state().ticks));""")
         elif moving:
             count = self.driver.execute_async_script(
                 "floor.next().then(() => arguments[arguments.length - 1](floor.steps))")
@@ -257,20 +260,20 @@ def paired(base, seconds, trail):
     """The game (at the start, or with the whole trail lit) and the floor, side by
     side; and the floor on a desynchronized canvas, as the game draws, beside them."""
     with contextlib.ExitStack() as stack:
-        game = Page(stack, base + "?test&seed=11" + draws(TRAIL_DRAWS if trail else START_DRAWS), game=True)
+        game = Page(stack, base + "?seed=11" + draws(TRAIL_DRAWS if trail else START_DRAWS), game=True)
         game.vallider(100)
         if trail:
             deadline = time.monotonic() + PATIENCE
-            while game.state(12) != SEGMENTS:
-                if time.monotonic() > deadline or game.state(11) != 0:
-                    raise SystemExit("the trail was not lit: %d segments" % game.state(12))
+            while game.state("lit") != SEGMENTS:
+                if time.monotonic() > deadline or game.state("ended") != 0:
+                    raise SystemExit("the trail was not lit: %d segments" % game.state("lit"))
                 time.sleep(0.2)
         floor = Page(stack, base + "floor.html", game=False)
         in_place = Page(stack, base + "floor.html?desynchronized", game=False)
         time.sleep(2)   # let the new browsers settle
         game_figures, floor_figures, in_place_figures = measure([game, floor, in_place], seconds)
-        lit = game.state(12)
-        if game.state(11) != 0:
+        lit = game.state("lit")
+        if game.state("ended") != 0:
             raise SystemExit("the game ended during the run: the autopilot failed")
         if lit != (SEGMENTS if trail else 0):
             raise SystemExit("%d segments lit at the end of the run" % lit)
@@ -280,7 +283,7 @@ def paired(base, seconds, trail):
 def idle(base, seconds):
     """The game with the period 0: no clock."""
     with contextlib.ExitStack() as stack:
-        game = Page(stack, base + "?test&seed=11" + draws(START_DRAWS), game=True)
+        game = Page(stack, base + "?seed=11" + draws(START_DRAWS), game=True)
         game.vallider(0)
         time.sleep(2)
         return measure([game], seconds, moving=False)[0]
@@ -291,9 +294,9 @@ def ratio(a, b, name):
 
 
 def main():
-    site, raw_dir = sys.argv[1], sys.argv[2]
-    runs = int(sys.argv[3]) if len(sys.argv) > 3 else 5
-    seconds = float(sys.argv[4]) if len(sys.argv) > 4 else 20
+    site, test_site, raw_dir = sys.argv[1], sys.argv[2], sys.argv[3]
+    runs = int(sys.argv[4]) if len(sys.argv) > 4 else 5
+    seconds = float(sys.argv[5]) if len(sys.argv) > 5 else 20
     os.makedirs(raw_dir, exist_ok=True)
     lines = []
     raw, packed = sizes(site)
@@ -302,12 +305,12 @@ def main():
         lines.append(("size_gzip_%s" % name, packed[name]))
     lines.append(("size_raw_total", sum(raw.values())))
     lines.append(("size_gzip_total", sum(packed.values())))
-    # The floor page stands beside the game's files, in a copy of the site.
+    # The floor page stands beside the game's files, in a copy of the test build.
     served_dir = os.path.join(raw_dir, "site")
     os.makedirs(served_dir, exist_ok=True)
-    for f in os.listdir(site):
-        if os.path.isfile(os.path.join(site, f)):
-            shutil.copyfile(os.path.join(site, f), os.path.join(served_dir, f))
+    for f in os.listdir(test_site):
+        if os.path.isfile(os.path.join(test_site, f)):
+            shutil.copyfile(os.path.join(test_site, f), os.path.join(served_dir, f))
     with open(os.path.join(served_dir, "floor.html"), "w") as f:
         f.write(FLOOR_PAGE)
 

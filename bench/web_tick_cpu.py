@@ -21,7 +21,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import chromium, served  # noqa: E402
+from browser import chromium, game_loaded, served  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from web_bench import START_DRAWS, TRAIL_DRAWS, SEGMENTS  # noqa: E402
 
@@ -38,8 +38,9 @@ const turns = {6: [(l, t) => l >= 5000, '8'], 8: [(l, t) => t <= 1000, '4'],
                4: [(l, t) => l <= 1000, '2'], 2: [(l, t) => t >= 5000, '6']};
 for (let i = 0; i < arguments[0]; ++i) {
   window.benchTick();
-  const turn = turns[bramloTest.state(3)];
-  if (turn && turn[0](bramloTest.state(1), bramloTest.state(2)))
+  const s = bramloTest.state();
+  const turn = turns[s.dir];
+  if (turn && turn[0](s.left, s.top))
     document.dispatchEvent(new KeyboardEvent('keydown', {key: turn[1], code: 'Digit' + turn[1]}));
 }
 """
@@ -51,8 +52,8 @@ def rounds(base, trail):
     with chromium() as driver:
         driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": CATCH_CLOCK})
         driver.set_script_timeout(300)
-        driver.get(base + "?test&seed=11&draws=" + ",".join(repr(v) for v in (TRAIL_DRAWS if trail else START_DRAWS)))
-        driver.execute_async_script("bramloTest.loaded().then(arguments[arguments.length - 1])")
+        driver.get(base + "?seed=11&draws=" + ",".join(repr(v) for v in (TRAIL_DRAWS if trail else START_DRAWS)))
+        game_loaded(driver)
         field = driver.find_element(By.ID, "Text1")
         field.clear()
         field.send_keys("1000")   # the clock's own ticks a second apart: they hardly fall in a round
@@ -60,7 +61,7 @@ def rounds(base, trail):
         if trail:
             for _ in range(400):
                 driver.execute_script(TICKS, 1)
-                if driver.execute_script("return bramloTest.state(12)") == SEGMENTS:
+                if driver.execute_script("return bramloTest.state().lit") == SEGMENTS:
                     break
         driver.execute_cdp_cmd("Performance.enable", {"timeDomain": "threadTicks"})
 
@@ -74,8 +75,8 @@ def rounds(base, trail):
             before = cpu()
             driver.execute_script(TICKS, TICKS_PER_ROUND)
             out.append((cpu() - before) * 1e6 / TICKS_PER_ROUND)
-        lit = driver.execute_script("return bramloTest.state(12)")
-        if driver.execute_script("return bramloTest.state(11)") != 0 or lit != (SEGMENTS if trail else 0):
+        lit = driver.execute_script("return bramloTest.state().lit")
+        if driver.execute_script("return bramloTest.state().ended") != 0 or lit != (SEGMENTS if trail else 0):
             raise SystemExit("the autopilot failed: %d segments lit, or the game ended" % lit)
         return out
 

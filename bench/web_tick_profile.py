@@ -20,7 +20,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import chromium, served  # noqa: E402
+from browser import chromium, game_loaded, served  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from web_bench import AUTOPILOT, START_DRAWS, TRAIL_DRAWS, SEGMENTS  # noqa: E402
 
@@ -41,24 +41,24 @@ def main():
     seconds = float(sys.argv[3]) if len(sys.argv) > 3 else 20
     with served(site) as base, chromium() as driver:
         driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": AUTOPILOT})
-        driver.get(base + "?test&seed=11&draws=" + ",".join(repr(v) for v in (TRAIL_DRAWS if trail else START_DRAWS)))
-        driver.execute_async_script("bramloTest.loaded().then(arguments[arguments.length - 1])")
+        driver.get(base + "?seed=11&draws=" + ",".join(repr(v) for v in (TRAIL_DRAWS if trail else START_DRAWS)))
+        game_loaded(driver)
         field = driver.find_element(By.ID, "Text1")
         field.clear()
         field.send_keys("100")
         driver.find_element(By.ID, "Command1").click()
-        lit = lambda: driver.execute_script("return bramloTest.state(12)")  # noqa: E731
+        lit = lambda: driver.execute_script("return bramloTest.state().lit")  # noqa: E731
         while trail and lit() != SEGMENTS:
             time.sleep(0.2)
         time.sleep(2)   # the module and the page warmed up as in play
         driver.execute_cdp_cmd("Profiler.enable", {})
         driver.execute_cdp_cmd("Profiler.setSamplingInterval", {"interval": 50})
-        first = driver.execute_script("return bramloTest.state(0)")
+        first = driver.execute_script("return bramloTest.state().ticks")
         driver.execute_cdp_cmd("Profiler.start", {})
         time.sleep(seconds)
         profile = driver.execute_cdp_cmd("Profiler.stop", {})["profile"]
-        ticks = driver.execute_script("return bramloTest.state(0)") - first
-        if driver.execute_script("return bramloTest.state(11)") != 0 or lit() != (SEGMENTS if trail else 0):
+        ticks = driver.execute_script("return bramloTest.state().ticks") - first
+        if driver.execute_script("return bramloTest.state().ended") != 0 or lit() != (SEGMENTS if trail else 0):
             raise SystemExit("the autopilot failed: the game ended, or the trail is not as asked")
 
     nodes = {node["id"]: node["callFrame"] for node in profile["nodes"]}

@@ -182,6 +182,20 @@ def webkitgtk(scale=1, size=(1000, 800)):
             shutil.rmtree(home, ignore_errors=True)
 
 
+# The test build's hooks come with the page's modules, which an engine may still
+# be fetching when navigation returns: this waits for them, then for the module.
+_LOADED = """
+const done = arguments[arguments.length - 1];
+const wait = () => window.bramloTest ? bramloTest.loaded().then(() => done(true)) : setTimeout(wait, 10);
+wait();
+"""
+
+
+def game_loaded(driver):
+    """Waits until the page's test hooks are there and the game's module has loaded."""
+    driver.execute_async_script(_LOADED)
+
+
 def page_errors(driver):
     """The errors the page met: Chromium's console log (uncaught exceptions,
     console.error, failed loads), which it empties; and in every engine what the

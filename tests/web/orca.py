@@ -1,8 +1,9 @@
 """The page played with Orca running, as a blind player plays it: Chromium in
 a window of the session that tests/web/orca.sh started, real keys typed with
 xdotool (so Orca sees each before the page does), and what Orca says read from
-its debug log, in order. The test hooks (?test) only tell where the game
-stands, so that no key is typed before the game can take it.
+its debug log, in order. SITE_FOLDER is the test build of the site (site-test/):
+its hooks only tell where the game stands, so that no key is typed before the
+game can take it.
 
 Usage: orca.py SITE_FOLDER OUTPUT_FOLDER ORCA_LOG PATIENCE_SECONDS"""
 
@@ -100,12 +101,11 @@ def draw(cell, cells):
 
 UNDER_GATE = 3600
 cells = [(column, 28) for column in range(20, 33, 2)] + [(34, row) for row in (26, 24, 22)] + [(68, 58)]
-query = "?test&draws=" + ",".join("%s,%s" % (draw(column, 68), draw(row, 58)) for column, row in cells)
+query = "?draws=" + ",".join("%s,%s" % (draw(column, 68), draw(row, 58)) for column, row in cells)
 
 orca = Orca(orca_log)
 with browser.served(site) as address, browser.chromium(headless=False, accessible=True) as driver:
-    state = lambda: driver.execute_script(  # noqa: E731
-        "return window.bramloTest ? Array.from({length: 13}, (_, i) => bramloTest.state(i)) : null")
+    state = lambda: driver.execute_script("return window.bramloTest ? bramloTest.state() : null")  # noqa: E731
 
     def wait(condition, what):
         start = time.monotonic()
@@ -121,8 +121,8 @@ with browser.served(site) as address, browser.chromium(headless=False, accessibl
 
     def after_a_tick():
         """Waits for the next tick: the key gate is open again."""
-        ticks = state()[0]
-        wait(lambda: state()[0] > ticks, "tick")
+        ticks = state()["ticks"]
+        wait(lambda: state()["ticks"] > ticks, "tick")
 
     driver.get(address + query)
     # The speed dialog: its purpose, the field and what it asks, read when it takes the focus.
@@ -145,7 +145,7 @@ with browser.served(site) as address, browser.chromium(headless=False, accessibl
     keys("Tab")
     orca.hear("Vallider")
     keys("space")
-    wait(lambda: (state() or [-1])[0] >= 1, "first tick of the game")
+    wait(lambda: (state() or {"ticks": -1})["ticks"] >= 1, "first tick of the game")
     # Its name: the level, the scores, then where the bonus lies (as far as the head has gone by then).
     orca.hear(re.compile(r"bramlo niveau 1, Score Niveau 0, Score Total 0\. bonus : [0-9]+ cases? à droite, "
                          r"même ligne\. La tête va vers la droite\."))
@@ -153,27 +153,27 @@ with browser.served(site) as address, browser.chromium(headless=False, accessibl
 
     # Where the bonus lies, asked of Orca (where am I: the keypad's Enter), a
     # few steps on: as it is then, not as it was when the window opened.
-    wait(lambda: 4 <= state()[0] and state()[4] - state()[1] >= 300, "a few ticks before the bonus")
-    ahead = (state()[4] - state()[1]) // 100
+    wait(lambda: 4 <= state()["ticks"] and state()["bonusLeft"] - state()["left"] >= 300, "a few ticks before the bonus")
+    ahead = (state()["bonusLeft"] - state()["left"]) // 100
     keys("KP_Enter")
     heard = int(orca.hear(re.compile(r"bonus : ([0-9]+) cases? à droite, même ligne")).group(1))
     if not 0 < heard <= ahead:
         fail("Orca said the bonus lies %d cells ahead; the head was %d cells from it when asked" % (heard, ahead))
 
     # The first bonus eaten: the new scores.
-    wait(lambda: state()[6] == 10, "bonus eaten")
+    wait(lambda: state()["score"] == 10, "bonus eaten")
     orca.hear("Score Niveau 10, Score Total 10")
 
     # Under the gate the top row's 8 turns the head up. A key takes effect at the
     # next tick, so it is typed as soon as the head is there: the test has a whole
     # period (0.8 s, slow for that) to see it and for the key's way through Orca,
     # which may lag behind the game on a busy machine.
-    head_left = lambda: driver.execute_script("return bramloTest.state(1)")  # noqa: E731
+    head_left = lambda: state()["left"]  # noqa: E731
     wait(lambda: head_left() >= UNDER_GATE, "the head under the gate")
     if head_left() != UNDER_GATE:
         fail("the head passed under the gate, at %d twips, before the test saw it there" % head_left())
     keys("8")
-    wait(lambda: state()[3] == 8 or head_left() != UNDER_GATE, "the head heading up")
+    wait(lambda: state()["dir"] == 8 or head_left() != UNDER_GATE, "the head heading up")
     if head_left() != UNDER_GATE:
         fail("the head went on right to %d twips: the 8 came too late" % head_left())
     shot("heading-up")
@@ -197,8 +197,8 @@ with browser.served(site) as address, browser.chromium(headless=False, accessibl
     for key, heading in (("4", 4), ("Down", 2), ("4", 4)):
         after_a_tick()
         keys(key)
-        wait(lambda: state()[3] == heading or state()[11] == 1, "heading %d after %s" % (heading, key))
-        if state()[11] == 1:
+        wait(lambda: state()["dir"] == heading or state()["ended"] == 1, "heading %d after %s" % (heading, key))
+        if state()["ended"] == 1:
             fail("the game ended before %s turned the head" % key)
 
     # The head runs into the left wall: the game's boxes, each heard as an alert

@@ -1,4 +1,4 @@
-// A random player inside the page (?test), run by test_random_play.py before
+// A random player inside the page (its test build), run by test_random_play.py before
 // "Vallider". It keeps a record of the game's state at the start and right
 // after every tick, and presses random keys at random moments: each burst
 // is a few key events, the first often a heading that leads to the bonus,
@@ -15,8 +15,7 @@
 window.startRandomPlay = function (seed, period, steerTicks, lastWall, closeAt, barsByLevel, keys) {
   'use strict';
   const test = window.bramloTest;
-  const now = () => Array.from({ length: 13 }, (_, i) => test.state(i));
-  const [TICKS, LEFT, TOP, DIR, BONUS_LEFT, BONUS_TOP, , , LEVEL, , GATE, ENDED, LIT] = [...Array(13).keys()];
+  const now = () => test.state();
 
   // mulberry32: a small seeded generator, so the same seed gives the same keys.
   let a = seed >>> 0;
@@ -47,25 +46,25 @@ window.startRandomPlay = function (seed, period, steerTicks, lastWall, closeAt, 
   // trail, and walls unless it makes for them; the open gate lets it through.
   function deadly(s, l, t, heading, walls) {
     const wall = { 8: t < 100, 4: l < 100, 6: l > 7000, 2: t > 6000 }[heading];
-    if (wall) return walls && !(s[LIT] === 40 && l === gateColumn && t < 100);
+    if (wall) return walls && !(s.lit === 40 && l === gateColumn && t < 100);
     const [cx, cy] = [l + 100, t + 100];
-    const bars = barsByLevel[Math.min(s[LEVEL], 10)];
+    const bars = barsByLevel[Math.min(s.level, 10)];
     if (bars.some(([bl, bt, bw, bh]) => bt <= cy && cy <= bt + bh && bl <= cx && cx <= bl + bw)) return true;
     // The lit segments stand where the head stood, one tick apart, since the level began.
     const level = [];
-    for (let i = play.states.length - 1; i >= 0 && play.states[i][LEVEL] === s[LEVEL]; --i) level.push(play.states[i]);
-    return level.slice(0, s[LIT]).some((p) => p[LEFT] === l && p[TOP] === t);
+    for (let i = play.states.length - 1; i >= 0 && play.states[i].level === s.level; --i) level.push(play.states[i]);
+    return level.slice(0, s.lit).some((p) => p.left === l && p.top === t);
   }
 
   // The heading a sensible player would choose now, or none.
   function steer(s) {
-    const walls = s[TICKS] < steerTicks;
-    const [tl, tt] = !walls ? [[9000, -2000, s[LEFT], s[LEFT]][lastWall], [s[TOP], s[TOP], -2000, 9000][lastWall]]
-      : s[LIT] === 40 ? [gateColumn, s[LEFT] === gateColumn ? -100 : 100] : [s[BONUS_LEFT], s[BONUS_TOP]];
+    const walls = s.ticks < steerTicks;
+    const [tl, tt] = !walls ? [[9000, -2000, s.left, s.left][lastWall], [s.top, s.top, -2000, 9000][lastWall]]
+      : s.lit === 40 ? [gateColumn, s.left === gateColumn ? -100 : 100] : [s.bonusLeft, s.bonusTop];
     let best = 0, bestDistance = Infinity;
     for (const heading of [8, 6, 4, 2]) {
-      if (heading === back[s[DIR]]) continue;
-      const [l, t] = [s[LEFT] + moves[heading][0], s[TOP] + moves[heading][1]];
+      if (heading === back[s.dir]) continue;
+      const [l, t] = [s.left + moves[heading][0], s.top + moves[heading][1]];
       if (deadly(s, l, t, heading, walls)) continue;
       // Nor into a dead end, one step further.
       const way = [8, 6, 4, 2].some((h) => h !== back[heading] &&
@@ -78,7 +77,7 @@ window.startRandomPlay = function (seed, period, steerTicks, lastWall, closeAt, 
   }
 
   function burst() {
-    const over = test.state(ENDED) === 1;
+    const over = test.state().ended === 1;
     const box = test.waiting();
     const count = 1 + Math.floor(random() * 3);
     for (let n = 0; n < count; ++n) {
@@ -92,7 +91,8 @@ window.startRandomPlay = function (seed, period, steerTicks, lastWall, closeAt, 
       const before = test.keysSent.length;
       document.dispatchEvent(new KeyboardEvent('keydown',
         Object.assign({ key, code, bubbles: true, cancelable: true }, modifiers)));
-      play.presses.push([s[TICKS], before, test.keysSent.length, test.state(DIR), test.state(GATE), index, over, box]);
+      const after = test.state();
+      play.presses.push([s.ticks, before, test.keysSent.length, after.dir, after.gate, index, over, box]);
     }
     if (over) play.afterEnd += 1;
     if (play.afterEnd < 5) setTimeout(burst, random() * period);
@@ -108,7 +108,7 @@ window.startRandomPlay = function (seed, period, steerTicks, lastWall, closeAt, 
       play.states.push(now());
       if (closeAt && play.states.length === closeAt + 1) {
         setTimeout(() => {
-          if (test.state(ENDED) === 1 || test.waiting()) return;
+          if (test.state().ended === 1 || test.waiting()) return;
           play.closed = true;
           document.getElementById('Form1Close').click();
         }, random() * period);

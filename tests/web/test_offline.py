@@ -98,7 +98,7 @@ class OfflineTest(WebTest):
 
     def test_a_game_played_offline_after_one_visit(self):
         # The first bonus on the head's row, 4 steps ahead; the next one far away.
-        query = "?test&seed=3&draws=" + bonus_draws((12, 28), (68, 58))
+        query = "?seed=3&draws=" + bonus_draws((12, 28), (68, 58))
         with served(self.site) as base, at(base):
             page = Page(self.driver, query)
             self.kept(page, self.version)
@@ -106,12 +106,12 @@ class OfflineTest(WebTest):
         with at(base):
             page = Page(self.driver, query)      # from the service worker alone
         self.assertTrue(self.driver.execute_script("return !!navigator.serviceWorker.controller"))
-        page.look_when("offline-eaten", "s[6] === 10")
+        page.look_when("offline-eaten", "s.score === 10")
         page.start("50")
         line = test_web.WebTest.lose(self, page, "Ana")
         self.assertEqual(line, "votre score est de 10 Ana")
         state = page.looks()["offline-eaten"]["state"]
-        self.assertEqual((state["total"], state["lit"], state["bonus_left"], state["bonus_top"]), (10, 4, 7000, 6000))
+        self.assertEqual((state["total"], state["lit"], state["bonusLeft"], state["bonusTop"]), (10, 4, 7000, 6000))
         # The end, and another game from the link: the page again, offline too.
         test_web.PlayTest.assertGameOver(self, page, line)
         page.shot("offline-again")

@@ -9,8 +9,9 @@ tick checked against the rules.
     /usr/bin/python3 tests/web/test_phone.py SITE_FOLDER [SCREENSHOT_FOLDER]
 
 Touches are the browser's own, sent through the DevTools protocol
-(Input.dispatchTouchEvent), as a touch screen sends them. The page's test hooks
-(?test) are read, never written, except for the draws that place the bonuses.
+(Input.dispatchTouchEvent), as a touch screen sends them. SITE_FOLDER is the
+test build of the site (site-test/): its hooks are read, never written, except
+for the draws that place the bonuses.
 """
 
 import contextlib
@@ -22,7 +23,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import test_web  # noqa: E402
 from browser import chromium, served  # noqa: E402
-from test_web import FAR_CORNER, MOVES, STATE_NAMES, Page, bonus_draws  # noqa: E402
+from test_web import FAR_CORNER, MOVES, Page, bonus_draws  # noqa: E402
 
 UP, RIGHT, LEFT, DOWN = 8, 6, 4, 2
 BACK = {UP: DOWN, DOWN: UP, RIGHT: LEFT, LEFT: RIGHT}
@@ -120,22 +121,23 @@ RECORDER = """
 window.touchKeys = [];
 window.tickStates = [];
 let before = null;
-const now = (i) => bramloTest.state(i);
 for (const type of ['pointerdown', 'pointermove', 'click']) {
   addEventListener(type, () => {
-    before = {sent: bramloTest.keysSent.length, ticks: now(0), dir: now(3), gate: now(10)};
+    const s = bramloTest.state();
+    before = {sent: bramloTest.keysSent.length, ticks: s.ticks, dir: s.dir, gate: s.gate};
   }, true);
   addEventListener(type, () => {
     if (!before) return;
+    const s = bramloTest.state();
     for (const unit of bramloTest.keysSent.slice(before.sent)) {
       touchKeys.push({type, unit, ticks: before.ticks, dirBefore: before.dir, gateBefore: before.gate,
-                      dirAfter: now(3), gateAfter: now(10), ticksAfter: now(0)});
+                      dirAfter: s.dir, gateAfter: s.gate, ticksAfter: s.ticks});
     }
     before = null;
   });
 }
 bramloTest.everyTick(() => {
-  tickStates.push(Array.from({length: 13}, (_, i) => now(i)));
+  tickStates.push(bramloTest.state());
   return false;
 });
 """
@@ -315,7 +317,7 @@ class FitTest(TouchTest):
                    ("small-phone", SMALL_PHONE), ("small-phone-landscape", SMALL_PHONE_LANDSCAPE)]
         for name, screen in screens:
             with self.subTest(screen=name), self.on(screen):
-                page = Page(self.driver, "?test&draws=" + FAR_CORNER)
+                page = Page(self.driver, "?draws=" + FAR_CORNER)
                 layout = self.layout()
                 self.assertSeenWhole(layout)
                 self.assertIsNotNone(layout["help"], "no touch help on a touch screen")
@@ -348,7 +350,7 @@ class FitTest(TouchTest):
 class RotateTest(TouchTest):
     def test_turning_the_phone_lays_the_game_out_again(self):
         with self.on(PHONE):
-            page = Page(self.driver, "?test&draws=" + FAR_CORNER)
+            page = Page(self.driver, "?draws=" + FAR_CORNER)
             self.fill_speed(page, "abc")
             painted = self.driver.execute_script("return bramloTest.ratio()")
             for screen, orientation in ((PHONE_LANDSCAPE, "landscapePrimary"), (PHONE, "portraitPrimary")):
@@ -373,7 +375,7 @@ class DesktopTest(TouchTest):
         """No touch screen, a window large enough: no pad, no touch help, the desktop at scale 1 where it was."""
         with chromium() as driver:
             self.driver = driver
-            page = Page(driver, "?test&draws=" + FAR_CORNER)
+            page = Page(driver, "?draws=" + FAR_CORNER)
             self.assertFalse(driver.find_element("id", "touchHelp").is_displayed())
             self.assertEqual(driver.find_element("id", "Text1").get_attribute("inputmode"), "numeric")
             page.start("abc")
@@ -425,7 +427,7 @@ class PlayTest(TouchTest):
         with the state it was lost in and the last touches."""
         found, boxes = self.driver.execute_async_script("""
             const done = arguments[arguments.length - 1];
-            const state = () => Array.from({length: 13}, (_, i) => bramloTest.state(i));
+            const state = () => bramloTest.state();
             // The tick that opens a box ends only once the box is answered: looked for meanwhile.
             let looking = setInterval(() => bramloTest.boxes.length && answer(), 50);
             const answer = () => {
@@ -436,7 +438,7 @@ class PlayTest(TouchTest):
             };
             bramloTest.ticks(arguments[0]).then(answer);
             """, ticks)
-        state = dict(zip(STATE_NAMES, found))
+        state = found
         if boxes:
             self.fail("a box opened while steering: %s; the state then: %s; the last touches: %s"
                       % (boxes, state, self.pressed[-6:]))
@@ -470,7 +472,7 @@ class PlayTest(TouchTest):
         return s
 
     def play(self, name):
-        page = Page(self.driver, "?test&seed=11&draws=" + bonus_draws(*self.bonuses))
+        page = Page(self.driver, "?seed=11&draws=" + bonus_draws(*self.bonuses))
         self.driver.execute_script(RECORDER)
         self.pressed = []
         self.fill_speed(page, str(self.period))
@@ -543,7 +545,7 @@ class PlayTest(TouchTest):
         self.assertEqual(dropped, {"pointermove", "pointerdown"}, "no turn was ever dropped by the key gate")
         self.assertEqual(refused, {"pointermove", "pointerdown"}, "no U-turn was ever refused")
         # Every tick: one step in the heading of that tick; the key gate open again after it.
-        states = [dict(zip(STATE_NAMES, t)) for t in self.driver.execute_script("return tickStates")]
+        states = self.driver.execute_script("return tickStates")
         left, top = 1000, 3000
         for n, t in enumerate(states, 1):
             self.assertEqual(t["ticks"], n)
@@ -554,8 +556,8 @@ class PlayTest(TouchTest):
         # Each bonus was eaten where it stood.
         eaten = [(before, t) for before, t in zip(states, states[1:]) if t["total"] > before["total"]]
         self.assertEqual([(t["left"], t["top"]) for _, t in eaten],
-                         [(b["bonus_left"], b["bonus_top"]) for b, _ in eaten])
-        self.assertEqual([(b["bonus_left"], b["bonus_top"]) for b, _ in eaten],
+                         [(b["bonusLeft"], b["bonusTop"]) for b, _ in eaten])
+        self.assertEqual([(b["bonusLeft"], b["bonusTop"]) for b, _ in eaten],
                          [self.place(c) for c in self.bonuses[:2]])
         self.assertEqual(states[-1]["ended"], 1)
 

@@ -27,7 +27,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import test_web  # noqa: E402
 from browser import page_errors, served  # noqa: E402
-from test_web import MOVES, STATE_NAMES, Box, Page, WebTest, utf16_units  # noqa: E402
+from test_web import MOVES, Box, Page, WebTest, utf16_units  # noqa: E402
 
 SEED = int(os.environ.get("BRAMLO_RANDOM_SEED", "1"))
 TICKS = int(os.environ.get("BRAMLO_RANDOM_TICKS", "4000"))
@@ -97,7 +97,7 @@ class Referee:
 
     def __init__(self, seed, period, records, boxes):
         self.seed, self.period, self.boxes = seed, period, boxes
-        self.states = [dict(zip(STATE_NAMES, s)) for s in records["states"]]
+        self.states = records["states"]
         self.presses = records["presses"]
         self.sent, self.key_ticks, self.final = records["sent"], records["keyTicks"], records["final"]
         self.closed = records["closed"]
@@ -130,9 +130,11 @@ class Referee:
 
     def check_ticks(self):
         first = self.states[0]
-        self.expect(free_cell(1, first["bonus_left"], first["bonus_top"]), "the first bonus is off the cells", first)
-        first = dict(first, bonus_left=0, bonus_top=0)
-        self.expect(first == dict(zip(STATE_NAMES, (0, *START, 6, 0, 0, 0, 0, 1, self.period, 0, 0, 0))),
+        self.expect(free_cell(1, first["bonusLeft"], first["bonusTop"]), "the first bonus is off the cells", first)
+        first = dict(first, bonusLeft=0, bonusTop=0)
+        self.expect(first == {"ticks": 0, "left": START[0], "top": START[1], "dir": 6, "bonusLeft": 0, "bonusTop": 0,
+                              "score": 0, "total": 0, "level": 1, "period": self.period, "gate": 0, "ended": 0,
+                              "lit": 0},
                     "not the start state", first)
         self.presses_at = {}
         for press in self.presses:
@@ -177,26 +179,26 @@ class Referee:
                 self.expect((cur["level"], cur["left"], cur["top"]) == (prev["level"], left, top),
                             "not one step of 100 in the heading")
                 path.append((left, top))
-                eats = (left, top) == (prev["bonus_left"], prev["bonus_top"]) and prev["lit"] < 40
+                eats = (left, top) == (prev["bonusLeft"], prev["bonusTop"]) and prev["lit"] < 40
                 self.eaten += eats
                 self.expect(cur["score"] == prev["score"] + 10 * eats, "the level score")
                 if not eats:
-                    self.expect((cur["bonus_left"], cur["bonus_top"]) == (prev["bonus_left"], prev["bonus_top"]),
+                    self.expect((cur["bonusLeft"], cur["bonusTop"]) == (prev["bonusLeft"], prev["bonusTop"]),
                                 "the bonus moved though not eaten")
             self.expect(cur["total"] == prev["total"] + cur["score"] - prev["score"] * (not through), "the total score")
             self.expect(cur["lit"] == lit_for(cur["level"], cur["score"]), "the lit segments")
             if cur["lit"] == 40:
-                self.expect(cur["bonus_left"] == 15000, "the bonus is in reach though the trail is complete")
+                self.expect(cur["bonusLeft"] == 15000, "the bonus is in reach though the trail is complete")
                 if not through:
-                    self.expect(cur["bonus_top"] == prev["bonus_top"], "the bonus's Top changed as it went")
+                    self.expect(cur["bonusTop"] == prev["bonusTop"], "the bonus's Top changed as it went")
             else:
-                self.expect(free_cell(cur["level"], cur["bonus_left"], cur["bonus_top"]), "the bonus is off the cells")
+                self.expect(free_cell(cur["level"], cur["bonusLeft"], cur["bonusTop"]), "the bonus is off the cells")
             self.gate = OPEN
         last = self.states[-1]
         heading, gate = self.keys_after(last["ticks"])
         self.where = "the end"
         self.expect(last["ended"] == 1 or self.closed, "the page says the game is over, its state does not")
-        self.expect(self.final == list(dict(last, dir=heading, gate=gate, ended=1).values()),
+        self.expect(self.final == dict(last, dir=heading, gate=gate, ended=1),
                     "the state changed after the end", self.final)
 
     def keys_after(self, tick):
@@ -255,7 +257,7 @@ class RandomPlayTest(WebTest):
         With close, the player closes the game window after a few ticks, unless it lost before."""
         chance = random.Random(seed)
         period = chance.choice(PERIODS)
-        page = Page(self.driver, "?test&seed=%d" % seed)
+        page = Page(self.driver, "?seed=%d" % seed)
         self.driver.execute_script(PLAYER + "\nstartRandomPlay(...arguments);", seed, period,
                                    chance.randrange(1500), last_wall, close and chance.randrange(1, 100),
                                    BARS_BY_LEVEL, KEYS)
@@ -277,7 +279,7 @@ class RandomPlayTest(WebTest):
         records = self.driver.execute_script("""
             return {states: randomPlay.states, presses: randomPlay.presses, closed: randomPlay.closed,
                     sent: bramloTest.keysSent,
-                    keyTicks: bramloTest.keyTicks, final: Array.from({length: 13}, (_, i) => bramloTest.state(i))};""")
+                    keyTicks: bramloTest.keyTicks, final: bramloTest.state()};""")
         referee = Referee(seed, period, records, boxes)
         try:
             errors = page_errors(self.driver)

@@ -5,9 +5,9 @@ HiDPI screen.
 
     /usr/bin/python3 tests/web/test_web.py SITE_FOLDER [SCREENSHOT_FOLDER]
 
-The page's test hooks (?test: the game's state, a seed and known draws of the
-random source, the keys handed to the game) are read, never written, except
-for the draws that place a bonus.
+SITE_FOLDER is the test build of the site (site-test/): its hooks (the game's
+state by name, a seed and known draws of the random source, the keys typed
+into the game) are read, never written, except for the draws that place a bonus.
 """
 
 import base64
@@ -22,7 +22,7 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import browser, page_errors, served  # noqa: E402
+from browser import browser, game_loaded, page_errors, served  # noqa: E402
 
 SITE = SHOTS = None
 BASE = None
@@ -40,18 +40,14 @@ STEP = 100
 UP, RIGHT, LEFT, DOWN = 8, 6, 4, 2
 MOVES = {UP: (0, -STEP), RIGHT: (STEP, 0), LEFT: (-STEP, 0), DOWN: (0, STEP)}
 
-STATE_NAMES = ["ticks", "left", "top", "dir", "bonus_left", "bonus_top", "score", "total", "level", "period",
-               "gate", "ended", "lit"]
-
 # One synchronous script: the game's state and the canvas's pixels along the
 # row and the column through the head's centre, and along the top wall. No
 # tick can run while it does, so the pixels are those of that state.
 SNAPSHOT_BODY = """
-const s = [];
-for (let i = 0; i < 13; ++i) s.push(bramloTest.state(i));
+const s = bramloTest.state();
 const c = document.getElementById('screen'), r = devicePixelRatio, g = c.getContext('2d');
 const dev = (t) => Math.round(t / 15 * r);
-const cx = dev(s[1] + 100), cy = dev(s[2] + 100);
+const cx = dev(s.left + 100), cy = dev(s.top + 100);
 const flat = (d) => Array.from(d);
 return {state: s, ratio: r, cx: cx, cy: cy, width: c.width, height: c.height,
         row: flat(g.getImageData(0, cy, c.width, 1).data),
@@ -78,11 +74,11 @@ def dev(twips, ratio):
 class Page:
     """The page in one browser, with the steps every test takes."""
 
-    def __init__(self, driver, query="?test"):
+    def __init__(self, driver, query=""):
         self.d = driver
         self.d.set_script_timeout(PATIENCE)
         self.d.get(BASE + query)
-        self.d.execute_async_script("bramloTest.loaded().then(arguments[arguments.length - 1])")
+        game_loaded(self.d)
 
     def start(self, text):
         field = self.d.find_element(By.ID, "Text1")
@@ -92,15 +88,14 @@ class Page:
         self.wait(lambda: self.state()["ticks"] >= 0, "the game window to open")
 
     def look_when(self, name, condition):
-        """Right after the first tick whose state (s, by STATE_NAMES' order) meets the
+        """Right after the first tick whose state (s, the hooks' object by name) meets the
         JavaScript `condition`, the page keeps a snapshot, a picture of the canvas and
         how many pixels differ from a whole paint; read later with looks()."""
         self.d.execute_script("""
             window.bramloLooks = window.bramloLooks || {};
             const name = arguments[0], condition = new Function('s', 'return ' + arguments[1]);
             bramloTest.everyTick(() => {
-                const s = Array.from({length: 13}, (_, i) => bramloTest.state(i));
-                if (!condition(s)) return false;
+                if (!condition(bramloTest.state())) return false;
                 const look = (() => {%s})();
                 look.picture = document.getElementById('screen').toDataURL();
                 look.title = document.title;
@@ -116,7 +111,6 @@ class Page:
         """The looks kept so far, by name, as snapshot() gives them, their pictures saved."""
         found = self.d.execute_script("return window.bramloLooks || {}")
         for name, look in found.items():
-            look["state"] = dict(zip(STATE_NAMES, look["state"]))
             look["row"], look["column"], look["wall"] = (pixels(look[k]) for k in ("row", "column", "wall"))
             if SHOTS:
                 with open(os.path.join(SHOTS, name + ".png"), "wb") as picture:
@@ -124,8 +118,7 @@ class Page:
         return found
 
     def state(self):
-        return dict(zip(STATE_NAMES, self.d.execute_script(
-            "return Array.from({length: 13}, (_, i) => bramloTest.state(i))")))
+        return self.d.execute_script("return bramloTest.state()")
 
     def snapshot(self, at_tick=None):
         """The state and pixels now, or as soon as the game has run `at_tick` ticks."""
@@ -133,7 +126,6 @@ class Page:
             snap = self.d.execute_script(SNAPSHOT)
         else:
             snap = self.d.execute_async_script(SNAPSHOT_AT_TICK, at_tick)
-        snap["state"] = dict(zip(STATE_NAMES, snap["state"]))
         snap["row"], snap["column"], snap["wall"] = (pixels(snap[k]) for k in ("row", "column", "wall"))
         return snap
 
@@ -157,7 +149,7 @@ class Page:
             self.d.save_screenshot(os.path.join(SHOTS, name + ".png"))
 
     def dispatch(self, key, code, **modifiers):
-        """A key event as a keyboard of any layout sends it; returns the units handed to the game."""
+        """A key event as a keyboard of any layout sends it; returns the units it typed into the game."""
         return self.d.execute_script("""
             const before = bramloTest.keysSent.length;
             document.dispatchEvent(new KeyboardEvent('keydown',
@@ -176,7 +168,7 @@ return {open: d.open, role: d.getAttribute('role'), modal: d.getAttribute('aria-
         buttons: [...d.querySelectorAll('.boxButtons button')].filter(shown).map((b) => b.textContent),
         field: shown(field), fieldName: field.getAttribute('aria-labelledby'),
         focus: focused === field ? 'field' : d.contains(focused) ? focused.textContent : focused.id,
-        inert: document.getElementById('desktop').inert, ticks: bramloTest.state(0),
+        inert: document.getElementById('desktop').inert, ticks: bramloTest.state().ticks,
         boxes: bramloTest.boxes.length};
 """
 
@@ -289,7 +281,8 @@ class WebTest(unittest.TestCase):
         self.assertEqual(self.driver.title, "Bramlo : partie terminée")
         # After the last box, the focus is on the way to another game.
         self.assertEqual(self.driver.execute_script("return document.activeElement.id"), "again")
-        # Nothing reaches the game again: no tick, no key.
+        # The module said the end once; nothing reaches the game again: no tick, no key.
+        self.assertEqual(self.driver.execute_script("return bramloTest.ends()"), 1, "the end was not said once")
         state = page.state()
         self.assertEqual(state["ended"], 1)
         self.assertFalse(self.driver.execute_script("return bramloTest.clockRunning()"))
@@ -353,7 +346,7 @@ class SpeedDialogTest(WebTest):
         page.shot("speed-dialog")
 
     def test_letters_give_a_still_head(self):
-        page = Page(self.driver, "?test&draws=" + FAR_CORNER)
+        page = Page(self.driver, "?draws=" + FAR_CORNER)
         page.start("abc")
         self.assertFalse(self.driver.execute_script("return bramloTest.clockRunning()"), "a clock runs at period 0")
         paints = self.driver.execute_script("return bramloTest.paints()")
@@ -364,14 +357,48 @@ class SpeedDialogTest(WebTest):
         snap = page.snapshot()
         state = snap["state"]
         self.assertEqual((state["ticks"], state["period"], state["dir"], state["level"]), (0, 0, RIGHT, 1))
-        self.assertEqual((state["bonus_left"], state["bonus_top"]), (7000, 6000))
+        self.assertEqual((state["bonusLeft"], state["bonusTop"]), (7000, 6000))
         self.assertHeadDrawnAt(snap, 1000, 3000)
         self.assertEqual(self.driver.execute_script("return bramloTest.keysSent"), [ord("8")])
 
 
+    def test_each_label_in_its_own_font(self):
+        # The labels of the game window as the desktop draws them: (label, its text,
+        # its font's size in CSS pixels, monospace, centred in its box).
+        labels = [
+            ("bonus", "\u00d8", 11, False, True),             # the window's own font, 8.25 points
+            ("Label1", "Score Niveau", 13, False, False),    # 9.75 points in the windows' families
+            ("lblscore", "0", 13, True, False),              # 9.75 points, SAS Monospace first
+            ("Label2", "Score Total", 11, False, False),
+            ("Lblscoretot", "0", 11, False, False),
+        ]
+        page = Page(self.driver, "?draws=" + FAR_CORNER)
+        # Every text the painter draws, with the font and the alignment it is drawn in.
+        self.driver.execute_script("""
+            window.textsDrawn = [];
+            const plain = CanvasRenderingContext2D.prototype.fillText;
+            CanvasRenderingContext2D.prototype.fillText = function (text, x, y) {
+                textsDrawn.push({text, font: this.font, align: this.textAlign, y});
+                return plain.apply(this, arguments);
+            };""")
+        page.start("abc")
+        drawn = self.driver.execute_script("return textsDrawn")
+        # The last whole paint: one text a label, lowest of the stack first; the two
+        # scores read "0", the level's above the total's.
+        last = drawn[-len(labels):]
+        self.assertEqual([d["text"] for d in last], [text for _, text, _, _, _ in labels])
+        for (name, _, size, monospace, centred), d in zip(labels, last):
+            with self.subTest(label=name):
+                self.assertRegex(d["font"], r"^%dpx " % size)
+                self.assertEqual('"SAS Monospace"' in d["font"], monospace, d["font"])
+                self.assertTrue(d["font"].endswith("monospace" if monospace else "sans-serif"), d["font"])
+                self.assertEqual(d["align"], "center" if centred else "start")
+        self.assertLess(last[2]["y"], last[4]["y"], "the level's score is not drawn above the total's")
+
+
 class PlayTest(WebTest):
     def test_steering_with_digits_and_arrows(self):
-        page = Page(self.driver, "?test&seed=7&draws=" + FAR_CORNER)
+        page = Page(self.driver, "?seed=7&draws=" + FAR_CORNER)
         page.start("200")
         self.assertEqual(self.driver.title, "bramlo niveau 1")
         self.assertEqual(self.driver.execute_script("return document.getElementById('caption').textContent"),
@@ -426,14 +453,14 @@ class PlayTest(WebTest):
 
     def test_eat_a_bonus_run_into_the_wall_and_answer_the_boxes(self):
         # The first bonus on the head's row, 4 steps ahead; the next one far away.
-        page = Page(self.driver, "?test&seed=3&draws=" + bonus_draws((12, 28), (68, 58)))
-        page.look_when("eaten", "s[6] === 10")
+        page = Page(self.driver, "?seed=3&draws=" + bonus_draws((12, 28), (68, 58)))
+        page.look_when("eaten", "s.score === 10")
         page.start("50")
         line = self.lose(page, "Ana <b>&</b>")
         self.assertEqual(line, "votre score est de 10 Ana <b>&</b>")
         snap = page.looks()["eaten"]
         state = snap["state"]
-        self.assertEqual((state["total"], state["lit"], state["bonus_left"], state["bonus_top"]), (10, 4, 7000, 6000))
+        self.assertEqual((state["total"], state["lit"], state["bonusLeft"], state["bonusTop"]), (10, 4, 7000, 6000))
         self.assertHeadDrawnAt(snap, state["left"], state["top"])
         # Said once to a screen reader, politely; the scores and where the next bonus lies, on asking.
         self.assertEqual(snap["said"], ["Score Niveau 10, Score Total 10", "", "", ""])
@@ -448,7 +475,7 @@ class PlayTest(WebTest):
         self.assertGameOver(page, line)
 
     def test_a_cancelled_name_is_empty(self):
-        page = Page(self.driver, "?test&draws=" + FAR_CORNER)
+        page = Page(self.driver, "?draws=" + FAR_CORNER)
         page.start("5")
         line = self.lose(page, None)
         self.assertEqual(line, "votre score est de 0 ")
@@ -456,7 +483,7 @@ class PlayTest(WebTest):
 
     def test_ten_bonuses_open_the_gate_to_level_2(self):
         # Ten bonuses one after the other on the head's row, then up through the gate at Left 3600.
-        page = Page(self.driver, "?test&seed=5&draws=" + bonus_draws(*[(x, 28) for x in range(9, 19)]))
+        page = Page(self.driver, "?seed=5&draws=" + bonus_draws(*[(x, 28) for x in range(9, 19)]))
         # What needs the right tick is done in the page right after that tick,
         # whatever the machine's speed: the turn up under the open gate, a look
         # at the gate once it opens, a look at level 2 as it starts, and the
@@ -467,18 +494,19 @@ class PlayTest(WebTest):
             window.answeredAt = [];
             document.addEventListener('click', () => answeredAt.push(performance.now()), true);
             bramloTest.everyTick(() => {
-                ticksSeen.push([bramloTest.state(0), bramloTest.state(8), performance.now()]);
+                const s = bramloTest.state();
+                ticksSeen.push([s.ticks, s.level, performance.now()]);
                 return false;
             });
             bramloTest.everyTick(() => {
-                const [left, dir, gate] = [1, 3, 10].map((i) => bramloTest.state(i));
-                if (left !== 3600 || dir !== 6 || gate === 0) return false;
+                const s = bramloTest.state();
+                if (s.left !== 3600 || s.dir !== 6 || s.gate === 0) return false;
                 document.dispatchEvent(new KeyboardEvent('keydown', {key: '8', code: 'Digit8', bubbles: true}));
                 document.activeElement.blur();   // as if the player clicked beside the game window
                 return true;
             });""")
-        page.look_when("gate-open", "s[12] === 40")
-        page.look_when("level-2", "s[8] === 2")
+        page.look_when("gate-open", "s.lit === 40")
+        page.look_when("level-2", "s.level === 2")
         page.start("300")
         box = page.box(0)
         self.assertEqual(box.text, "niveau suivant")
@@ -509,7 +537,7 @@ class PlayTest(WebTest):
         r = opened["ratio"]
         self.assertEqual(opened["wall"][dev(3700, r)], GATE, "the open gate is not drawn")
         self.assertEqual(opened["wall"][dev(3500, r)], BLACK)
-        self.assertEqual(opened["state"]["bonus_left"], 15000, "the bonus is not out of reach once the trail is complete")
+        self.assertEqual(opened["state"]["bonusLeft"], 15000, "the bonus is not out of reach once the trail is complete")
 
         s = second["state"]
         self.assertEqual((s["level"], s["score"], s["total"], s["lit"]), (2, 0, 100, 0))
@@ -567,7 +595,7 @@ class BoxesTest(WebTest):
     def test_the_boxes_of_a_lost_game(self):
         for first, typed, name_closed_by, last, name in self.LOST_GAMES:
             with self.subTest(first=first, typed=typed, name_closed_by=name_closed_by, last=last):
-                page = Page(self.driver, "?test&draws=" + FAR_CORNER)
+                page = Page(self.driver, "?draws=" + FAR_CORNER)
                 # The browser's own boxes, were the page to open one, are only counted.
                 self.driver.execute_script("""
                     window.browserBoxes = [];
@@ -599,7 +627,7 @@ class BoxesTest(WebTest):
                 self.assertGameOver(page, line)
 
     def test_no_tick_and_no_key_reach_the_game_during_a_box(self):
-        page = Page(self.driver, "?test&draws=" + FAR_CORNER)
+        page = Page(self.driver, "?draws=" + FAR_CORNER)
         page.start("20")
         box = page.box(0)
         state = page.state()
@@ -627,7 +655,7 @@ class BoxesTest(WebTest):
                         "width": size[0], "height": size[1], "deviceScaleFactor": 1, "mobile": False})
                 else:
                     driver.set_window_size(*size)
-                page = Page(driver, "?test&draws=" + FAR_CORNER)
+                page = Page(driver, "?draws=" + FAR_CORNER)
                 if hasattr(driver, "execute_cdp_cmd"):
                     self.assertEqual(driver.execute_script("return [innerWidth, innerHeight]"), list(size))
                 page.start("5")
@@ -654,11 +682,26 @@ class BoxesTest(WebTest):
                                  "Partie terminée : votre score est de 0 %s." % name)
 
 
+# The module called past the page, in one go (no tick of the clock between):
+# three ticks, the keypad's 8, the canvas painted whole again; what the game
+# counted, painted and said of its end before and after.
+CALLS_INTO_THE_MODULE = """
+const m = bramloTest.module(), c = document.getElementById('screen');
+const seen = () => ({state: bramloTest.state(), paints: bramloTest.paints(), ends: bramloTest.ends()});
+const before = seen();
+for (let i = 0; i < 3; ++i) m._bramlo_tick();
+bramloTest.writeKey(bramloTest.keys.heading(8));
+const typed = m._bramlo_key();
+m._bramlo_canvas(c.width, c.height, bramloTest.ratio());
+return {before, after: seen(), typed};
+"""
+
+
 class CloseTest(WebTest):
     def test_closing_a_window_ends_the_program(self):
         for window in ("Form2", "Form1"):
             with self.subTest(window=window):
-                page = Page(self.driver, "?test&draws=" + FAR_CORNER)
+                page = Page(self.driver, "?draws=" + FAR_CORNER)
                 if window == "Form1":
                     page.start("500")   # the wall 60 ticks ahead: the window is closed in play
                     page.wait(lambda: page.state()["ticks"] >= 2, "two ticks")
@@ -674,6 +717,33 @@ class CloseTest(WebTest):
                     self.assertEqual(state["ticks"], -1, "closing the speed dialog started a game")
                 else:
                     self.assertEqual(state["ended"], 1)
+
+    def test_nothing_of_the_game_runs_after_its_end(self):
+        """The host says the end once, the page hears it once, and after the end or a
+        close no tick is counted, nothing painted, no key typed, whoever calls the module."""
+        for how in ("lost", "closed"):
+            with self.subTest(end=how):
+                page = Page(self.driver, "?draws=" + FAR_CORNER)
+                page.start("5" if how == "lost" else "500")   # the wall 61 ticks ahead
+                page.wait(lambda: page.state()["ticks"] >= 1, "a tick")
+                # In play the same calls reach the game: the calls are those that would.
+                playing = self.driver.execute_script(CALLS_INTO_THE_MODULE)
+                before, after = playing["before"], playing["after"]
+                self.assertEqual(after["state"]["ticks"], before["state"]["ticks"] + 3)
+                self.assertEqual((playing["typed"], after["state"]["dir"]), (1, UP))
+                self.assertGreater(after["paints"], before["paints"])
+                self.assertEqual((before["ends"], after["ends"]), (0, 0))
+                if how == "lost":
+                    self.lose(page, "Ana")
+                else:
+                    self.driver.find_element(By.ID, "Form1Close").click()
+                page.wait(lambda: self.driver.find_element(By.ID, "over").is_displayed(), "the end notice")
+                ended = self.driver.execute_script(CALLS_INTO_THE_MODULE)
+                self.assertEqual(ended["before"]["ends"], 1 if how == "lost" else 0,
+                                 "the end not said once by the host (a close is no end of the game's)")
+                self.assertEqual(ended["before"]["state"]["ended"], 1)
+                self.assertEqual(ended["after"], ended["before"], "the game ran after its end")
+                self.assertEqual(ended["typed"], 0, "a key was typed into the game after its end")
 
 
 class KeysTest(WebTest):
@@ -724,7 +794,7 @@ class HiDpiTest(WebTest):
     scale = 2
 
     def test_crisp_edges_and_a_round_head_at_ratio_2(self):
-        page = Page(self.driver, "?test&draws=" + FAR_CORNER)
+        page = Page(self.driver, "?draws=" + FAR_CORNER)
         page.start("abc")
         snap = page.snapshot()
         self.assertEqual(snap["ratio"], 2)

@@ -8,8 +8,7 @@
 // appears, and one box often follows another at once (the name box after "vous
 // avez perdu"); the same dialog opened again would be heard as the same one,
 // its new text never said. The one before is removed as the next one opens.
-// eslint-disable-next-line no-unused-vars
-function createBoxes(template, rest) {
+export function createBoxes(template, desktop) {
   let dialog = null;               // the box open, or the last one closed
 
   /** Opens a box with this text, with the text box when `asking`; resolves, once it is
@@ -44,7 +43,7 @@ function createBoxes(template, rest) {
         close(true);
       });
       box.addEventListener('close', () => {
-        rest.inert = false;
+        desktop.inert = false;
         if (returnTo && returnTo.isConnected) returnTo.focus();
         resolve(answer);
       });
@@ -52,7 +51,7 @@ function createBoxes(template, rest) {
       // Shown with the focus already inside (the text box, or "OK" when it is
       // hidden: both are autofocus): the screen reader says the dialog, its text
       // and what has the focus in one go.
-      rest.inert = true;
+      desktop.inert = true;
       document.body.append(box);
       box.showModal();
     });

@@ -1,7 +1,6 @@
 // The game clock of the page: one tick per period; the period 0 means no
 // interval at all, so nothing runs between ticks or while the clock is stopped.
-// eslint-disable-next-line no-unused-vars
-function createClock(tick) {
+export function createClock(tick) {
   let interval = 0;
   let period = 0;
   const clock = {

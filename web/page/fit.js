@@ -4,9 +4,8 @@
 // and the pad of touch.js stands beside the game window: under it on a screen
 // taller than wide, to its right otherwise. The desktop moves only as far as it
 // must: on a screen large enough it stays at scale 1 where it always was.
-// eslint-disable-next-line no-unused-vars
-function createFit({ view, desktop, canvas, pad, gameWindow }) {
-  const edge = 6;                  // CSS pixels kept clear around the picture and the pad
+export function createFit({ view, desktop, canvas, pad, gameWindow }) {
+  const margin = 6;                // CSS pixels kept clear around the picture and the pad
   let scale = 1;
   let shiftX = 0, shiftY = 0;      // where the picture's origin stands on the screen
 
@@ -18,7 +17,7 @@ function createFit({ view, desktop, canvas, pad, gameWindow }) {
   // What must be seen whole, in the desktop's own CSS pixels: every window
   // shown and the help under the speed dialog. The end notice counts by its
   // width and its top: a longer text scrolls inside it.
-  function needed() {
+  function mustBeSeen() {
     const origin = desktop.getBoundingClientRect();
     let box = null;
     for (const element of desktop.querySelectorAll('.window, .touch-help, [data-fit]')) {
@@ -34,7 +33,7 @@ function createFit({ view, desktop, canvas, pad, gameWindow }) {
     return box;
   }
 
-  function place() {
+  function placeDesktop() {
     desktop.style.transform = scale === 1 && shiftX === 0 && shiftY === 0 ? ''
       : `translate(${shiftX}px, ${shiftY}px) scale(${scale})`;
   }
@@ -74,7 +73,7 @@ function createFit({ view, desktop, canvas, pad, gameWindow }) {
     const [left, top] = canvasCorner();
     shiftX = onDevicePixel(shiftX + scale * left) - scale * left;
     shiftY = onDevicePixel(shiftY + scale * top) - scale * top;
-    place();
+    placeDesktop();
   }
 
   function placePad(width, height, side, under) {
@@ -82,38 +81,38 @@ function createFit({ view, desktop, canvas, pad, gameWindow }) {
     const w = gameWindow.getBoundingClientRect();
     const clamp = (x, low, high) => Math.max(low, Math.min(x, high));
     // In the middle of the room left beside the window, and level with it.
-    const left = under ? clamp((w.left + w.right - side) / 2, edge, width - edge - side)
-      : Math.max(w.right + edge, (w.right + width - side) / 2);
-    const top = under ? Math.max(w.bottom + edge, (w.bottom + height - side) / 2)
-      : clamp((w.top + w.bottom - side) / 2, edge, height - edge - side);
+    const left = under ? clamp((w.left + w.right - side) / 2, margin, width - margin - side)
+      : Math.max(w.right + margin, (w.right + width - side) / 2);
+    const top = under ? Math.max(w.bottom + margin, (w.bottom + height - side) / 2)
+      : clamp((w.top + w.bottom - side) / 2, margin, height - margin - side);
     Object.assign(pad.style, { left: `${left}px`, top: `${top}px`, width: `${side}px`, height: `${side}px` });
   }
 
   return {
     /** Lays the page out for the screen and what it shows now. */
     update() {
-      const box = needed();
+      const box = mustBeSeen();
       if (!box) return;
       const width = view.clientWidth, height = view.clientHeight;
       const side = pad.hidden ? 0 : padSide(width, height);
       const under = height > width;
-      const roomX = width - (side && !under ? side + edge : 0);
-      const roomY = height - (side && under ? side + edge : 0);
-      const fits = Math.min(1, (roomX - 2 * edge) / (box.right - box.left),
-                            (roomY - 2 * edge) / Math.max(1, box.bottom - box.top));
+      const roomX = width - (side && !under ? side + margin : 0);
+      const roomY = height - (side && under ? side + margin : 0);
+      const fits = Math.min(1, (roomX - 2 * margin) / (box.right - box.left),
+                            (roomY - 2 * margin) / Math.max(1, box.bottom - box.top));
       scale = Math.max(1, Math.floor(fits * 64)) / 64;
       // The desktop's corner stays at the screen's unless the picture would not be seen whole.
-      const originX = Math.max(0, Math.min(box.left - edge / scale, box.right + edge / scale - roomX / scale));
-      const originY = Math.max(0, Math.min(box.top - edge / scale, box.bottom + edge / scale - roomY / scale));
+      const originX = Math.max(0, Math.min(box.left - margin / scale, box.right + margin / scale - roomX / scale));
+      const originY = Math.max(0, Math.min(box.top - margin / scale, box.bottom + margin / scale - roomY / scale));
       shiftX = -originX * scale;
       shiftY = -originY * scale;
-      place();
+      placeDesktop();
       alignCanvas();
       // The end notice scrolls inside itself rather than run off the screen.
       for (const element of desktop.querySelectorAll('[data-fit="width"]')) {
         if (!shown(element)) continue;
         const style = getComputedStyle(element);
-        const room = (height - edge - element.getBoundingClientRect().top) / scale;
+        const room = (height - margin - element.getBoundingClientRect().top) / scale;
         element.style.maxHeight = `${Math.max(0, room - parseFloat(style.paddingTop) -
           parseFloat(style.paddingBottom) - parseFloat(style.borderTopWidth) - parseFloat(style.borderBottomWidth))}px`;
       }

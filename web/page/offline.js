@@ -1,9 +1,7 @@
 // Play offline: once the page has loaded, its service worker (sw.js) keeps the
 // site's files for the next visit. Browsers give service workers to secure
 // pages only (https, or this machine): elsewhere the page simply needs the network.
-(() => {
-  'use strict';
-  if (!('serviceWorker' in navigator)) return;
+if ('serviceWorker' in navigator) {
   const register = () => {
     navigator.serviceWorker.register('sw.js').catch((error) => {
       console.warn(`Bramlo: no play offline (${error})`);
@@ -11,4 +9,4 @@
   };
   if (document.readyState === 'complete') register();
   else addEventListener('load', register, { once: true });
-})();
+}

@@ -1,227 +1,253 @@
 // The page around the game: the speed dialog, the game window's frame and
-// canvas, the boxes and the end; it hands the clock's ticks, the keys (typed,
+// canvas, the boxes and the end; it gives the clock's ticks, the keys (typed,
 // swiped or tapped) and the closes to the game's host in the module, and its
-// drawing calls to the painter. After Emscripten's loader, the clock, the
-// keys, the painter, the fit to the screen, the touch and the boxes in bramlo.js.
-(() => {
-  'use strict';
+// drawing calls to the painter. It reports what it does to whoever watches it
+// (watch): the test build's hooks; in the players' page, nobody.
+import createBramlo from './bramlo.js';
+import { twipsPerPixel } from './boundary.js';
+import { createBoxes } from './boxes.js';
+import { createClock } from './clock.js';
+import { createFit } from './fit.js';
+import { keys, writeKey } from './keys.js';
+import { createPainter } from './painter.js';
+import { createTouch } from './touch.js';
 
-  const windowColour = 'rgb(239, 239, 239)';
-  const windowText = 'rgb(0, 0, 0)';
+const windowColour = 'rgb(239, 239, 239)';
+const windowText = 'rgb(0, 0, 0)';
 
-  const $ = (id) => document.getElementById(id);
-  const params = new URLSearchParams(location.search);
+const $ = (id) => document.getElementById(id);
 
-  let game = null;                 // the module, once loaded
-  let twipsPerPixel = 0;           // the game's scale, read from the module when it has loaded
-  // A tick waits for a box of the game: from the box's opening to the end of
-  // the tick, no tick and no key reach the game, nor a change of the screen's ratio.
-  let waiting = false;
-  let refit = false;               // the ratio changed meanwhile: the canvas is refitted after the tick
-  let over = false;
-  let lastBox = '';
-  const canvas = $('screen');       // the game window's client area
-  const painter = createPainter(canvas, windowColour, windowText);
-  const boxes = createBoxes($('boxTemplate'), $('desktop'));
-  // Set by the test hooks when the page's address asks for them (?test).
-  let hooks = null;
+// What the page reports as it goes, each a call of the watcher's function of
+// that name; none watches the players' page, whose reports do nothing.
+const ignored = () => {};
+const watcher = {
+  loaded: ignored,       // (module) the module has loaded, before "Vallider" can reach it
+  ticked: ignored,       // a tick has run to its end
+  dropped: ignored,      // a tick fell due while a box was open, and was dropped
+  boxOpened: ignored,    // (text) a box of the game opened
+  keyTyped: ignored,     // (units) a key typed that many units into the game, left in the key record
+  painted: ignored,      // the canvas was painted
+  fitted: ignored,       // (width, height, ratio) the canvas took a size, in device pixels, and a ratio
+  clockSet: ignored,     // (ms) the clock ticks every ms milliseconds from now on; 0: it stopped
+  ended: ignored,        // the module said the game is over
+};
 
-  const px = (twips) => Math.round(twips / twipsPerPixel);
+/** Reports to `observer` from now on: its functions of the names above. */
+export function watch(observer) {
+  for (const [name, report] of Object.entries(observer)) {
+    if (!(name in watcher)) throw new Error(`the page reports nothing called ${name}`);
+    watcher[name] = report;
+  }
+}
 
-  // A tick that falls due while a box is open is dropped, never run late; when
-  // the tick that opened the box has run to its end (tickDone), the clock
-  // starts its period again from then. A tick that opens no box ends within
-  // _bramlo_tick; one that opens a box returns from it at once, and goes on
-  // when the box is closed.
-  const clock = createClock(() => {
+let game = null;                 // the module, once loaded
+let keyRecord = 0;               // where the module reads a key, in its memory's 32-bit words
+// A tick waits for a box of the game: from the box's opening to the end of
+// the tick, no tick and no key reach the game, nor a change of the screen's ratio.
+let waiting = false;
+let refit = false;               // the ratio changed meanwhile: the canvas is refitted after the tick
+let gameOver = false;
+let lastNotice = '';             // the text of the last notice, said again at the end
+const canvas = $('screen');       // the game window's client area
+const painter = createPainter(canvas, windowColour, windowText);
+const boxes = createBoxes($('boxTemplate'), $('desktop'));
+
+const px = (twips) => Math.round(twips / twipsPerPixel);
+
+// A tick that falls due while a box is open is dropped, never run late; when
+// the tick that opened the box has run to its end (tickDone), the clock
+// starts its period again from then. A tick that opens no box ends within
+// _bramlo_tick; one that opens a box returns from it at once, and goes on
+// when the box is closed.
+const clock = createClock(() => {
+  if (waiting) {
+    watcher.dropped();
+    return;
+  }
+  game._bramlo_tick();
+});
+function setClock(ms) {
+  clock.setPeriod(ms);
+  watcher.clockSet(ms);
+}
+
+// The one way in for keys, typed or touched: a key in the game's terms
+// (keys.js), written into the module's key record for the game's key table;
+// returns how many units it typed into the game, left in the record.
+function typeKey(key) {
+  if (gameOver || !game || waiting) return 0;   // behind an open box: nothing reaches the game
+  writeKey(game.HEAP32, keyRecord, key);   // the memory's view as it is now: it may have grown
+  const units = game._bramlo_key();
+  watcher.keyTyped(units);
+  return units;
+}
+
+function onKey(e) {
+  if (e.isComposing) return;
+  if (typeKey(keys.described(e)) === 0) return;   // no key of the game: the browser's shortcuts work
+  e.preventDefault();          // no scrolling by the arrows, no find-as-you-type
+}
+
+// The game window's name for a screen reader: the level and the scores, then
+// where the bonus lies and the heading. A description would be the natural
+// home of the latter, but Chromium refreshes a description held in a hidden
+// element only when the name changes, and Orca then says it unasked; a
+// name's change Orca leaves unsaid on a page, and reads fresh on asking.
+const spoken = { name: '', where: '' };
+function nameTheCanvas() {
+  const { name, where } = spoken;
+  canvas.setAttribute('aria-label', name && where ? `${name}. ${where}` : name || where);
+}
+
+// Polite live regions, said once each, after what the screen reader is
+// saying: the game says which of them speaks (game/narrator.h).
+const liveRegions = () => document.querySelectorAll('#screen > [aria-live]');
+function announce(text, announcer) {
+  liveRegions()[announcer].textContent = text;
+}
+
+// The canvas takes its window's size at the picture's scale and the screen's ratio, and the game paints all of it.
+function fitCanvas() {
+  const [width, height, ratio] = painter.fit(fit.scale());
+  watcher.fitted(width, height, ratio);
+  game._bramlo_canvas(width, height, ratio);
+}
+
+// The screen or what the page shows changed: the page fits the screen again, and the canvas its new size.
+function relayout() {
+  fit.update();
+  if (!game || gameOver) return;
+  if (waiting) refit = true;     // the module waits for a box: the canvas is fitted after the tick
+  else fitCanvas();
+}
+const fit = createFit({ view: $('view'), desktop: $('desktop'), canvas, pad: $('pad'),
+                        gameWindow: $('Form1') });
+const touch = createTouch({ surface: $('Form1'), pad: $('pad'), typeKey, relayout });
+
+// What the game's host in the module calls.
+const page = {
+  // The game's boxes: each resolves once the player has answered it.
+  notice(text) {
+    waiting = true;
+    lastNotice = text;
+    const answered = boxes.notice(text);
+    watcher.boxOpened(text);
+    return answered;
+  },
+  async ask(text) {
+    waiting = true;
+    const answered = boxes.ask(text);
+    watcher.boxOpened(text);
+    const answer = await answered;
+    return answer === null ? '' : answer;       // cancelled: an empty text
+  },
+  // The tick has run to its end. After its boxes the game window takes the
+  // keys again, as on the desktop, unless the game is over.
+  tickDone() {
     if (waiting) {
-      if (hooks) hooks.dropped();
-      return;
-    }
-    game._bramlo_tick();
-  });
-
-  // The one way in for keys, typed or touched: a key in the game's terms
-  // (keys.js), handed to the game's key table; returns the units it gave the game.
-  function handKey(text, place, position, modifiers) {
-    if (over || !game || waiting) return 0;   // behind an open box: nothing reaches the game
-    const ticks = hooks ? game._bramlo_test_state(0) : 0;
-    const units = game._bramlo_key(text.length, text.charCodeAt(0) || 0, text.charCodeAt(1) || 0,
-                                   place, position, modifiers);
-    if (hooks && units) hooks.keyHanded(units, ticks);
-    return units;
-  }
-
-  function onKey(e) {
-    if (e.isComposing) return;
-    if (handKey(...bramloKeys.described(e)) === 0) return;   // no key of the game: the browser's shortcuts work
-    e.preventDefault();          // no scrolling by the arrows, no find-as-you-type
-  }
-
-  // The game window's name for a screen reader: the level and the scores, then
-  // where the bonus lies and the heading. A description would be the natural
-  // home of the latter, but Chromium refreshes a description held in a hidden
-  // element only when the name changes, and Orca then says it unasked; a
-  // name's change Orca leaves unsaid on a page, and reads fresh on asking.
-  const spoken = { name: '', where: '' };
-  function nameTheCanvas() {
-    const { name, where } = spoken;
-    canvas.setAttribute('aria-label', name && where ? `${name}. ${where}` : name || where);
-  }
-
-  // Polite live regions, said once each, after what the screen reader is
-  // saying: the game says which of them speaks (game/narrator.h).
-  const liveRegions = () => document.querySelectorAll('#screen > [aria-live]');
-  function say(text, announcer) {
-    liveRegions()[announcer].textContent = text;
-  }
-
-  // The canvas takes its window's size at the picture's scale and the screen's ratio, and the game paints all of it.
-  function fitCanvas() {
-    const [width, height, ratio] = painter.fit(fit.scale());
-    game._bramlo_canvas(width, height, ratio);
-  }
-
-  // The screen or what the page shows changed: the page fits the screen again, and the canvas its new size.
-  function relayout() {
-    fit.update();
-    if (!game || over) return;
-    if (waiting) refit = true;     // the module waits for a box: the canvas is fitted after the tick
-    else fitCanvas();
-  }
-  const fit = createFit({ view: $('view'), desktop: $('desktop'), canvas, pad: $('pad'),
-                          gameWindow: $('Form1') });
-  const touch = createTouch({ surface: $('Form1'), pad: $('pad'), press: (key) => handKey(...key),
-                              changed: relayout });
-
-  // What the game's host in the module calls.
-  const page = {
-    // The game's boxes: each resolves once the player has answered it.
-    notice(text) {
-      waiting = true;
-      lastBox = text;
-      const answered = boxes.notice(text);
-      if (hooks) hooks.boxOpened(text);
-      return answered;
-    },
-    async ask(text) {
-      waiting = true;
-      const answered = boxes.ask(text);
-      if (hooks) hooks.boxOpened(text);
-      const answer = await answered;
-      return answer === null ? '' : answer;       // cancelled: an empty text
-    },
-    // The tick has run to its end. After its boxes the game window takes the
-    // keys again, as on the desktop, unless the game is over.
-    tickDone() {
-      if (waiting) {
-        waiting = false;
-        clock.restart();
-        if (!over) {
-          if (refit) fitCanvas();
-          canvas.focus();
-        }
-        refit = false;
+      waiting = false;
+      clock.restart();
+      if (!gameOver) {
+        if (refit) fitCanvas();
+        canvas.focus();
       }
-      if (hooks) hooks.ticked();
-    },
-    speedText() { return $('Text1').value; },
-    showGame() {
-      $('Form1').hidden = false;
-      touch.start();
-      relayout();
-      document.addEventListener('keydown', onKey);
-    },
-    caption(caption) {
-      $('caption').textContent = caption;
-      document.title = caption;
-    },
-    spokenName(name) { spoken.name = name; nameTheCanvas(); },
-    announce: say,
-    // Read when the player asks where the focus is; never said by itself.
-    description(text) { spoken.where = text; nameTheCanvas(); },
-    frame(left, top, width, height) {
-      const form = $('Form1');
-      form.style.left = `${px(left)}px`;
-      form.style.top = `${px(top)}px`;
-      form.style.width = `${px(width)}px`;
-      form.style.height = `${px(height)}px`;
-      relayout();
-    },
-    period(ms) {
-      if (!over) clock.setPeriod(ms);
-    },
-    font: painter.font,
-    paint: painter.paint,
-    ended() { end(lastBox); },
-  };
-
-  // After the last box the program ends: no tick, no key, no game window; the
-  // page says so and offers another game. What the player typed is only ever text.
-  function end(lastWords) {
-    if (over) return;
-    over = true;
-    clock.stop();
-    document.removeEventListener('keydown', onKey);
-    touch.stop();
-    for (const region of liveRegions())
-      region.textContent = '';         // the last scores are the game's, not the end page's
-    for (const id of ['Form1', 'Form2']) {
-      const element = $(id);
-      if (element) element.hidden = true;
+      refit = false;
     }
-    $('overText').textContent = lastWords ? `Partie terminée : ${lastWords}.` : 'Partie terminée.';
-    document.title = 'Bramlo : partie terminée';
-    $('over').hidden = false;
-    fit.update();
-    $('again').focus();
-  }
+    watcher.ticked();
+  },
+  speedText() { return $('Text1').value; },
+  showGame() {
+    $('Form1').hidden = false;
+    touch.start();
+    relayout();
+    document.addEventListener('keydown', onKey);
+  },
+  caption(caption) {
+    $('caption').textContent = caption;
+    document.title = caption;
+  },
+  spokenName(name) { spoken.name = name; nameTheCanvas(); },
+  announce,
+  // Read when the player asks where the focus is; never said by itself.
+  description(text) { spoken.where = text; nameTheCanvas(); },
+  frame(left, top, width, height) {
+    const form = $('Form1');
+    form.style.left = `${px(left)}px`;
+    form.style.top = `${px(top)}px`;
+    form.style.width = `${px(width)}px`;
+    form.style.height = `${px(height)}px`;
+    relayout();
+  },
+  period(ms) {
+    if (!gameOver) setClock(ms);
+  },
+  font: painter.font,
+  paint(places, calls, decode, clip) {
+    painter.paint(places, calls, decode, clip);
+    watcher.painted();
+  },
+  ended() {
+    watcher.ended();
+    end(lastNotice);
+  },
+};
 
-  const loading = createBramlo({ page }).then((module) => {
-    game = module;
-    twipsPerPixel = game._bramlo_twips_per_pixel();
-    if (hooks) hooks.loaded(game);
-    performance.mark('bramlo-ready');
-    return module;
+// After the last box the program ends: no tick, no key, no game window; the
+// page says so and offers another game. What the player typed is only ever text.
+function end(notice) {
+  if (gameOver) return;
+  gameOver = true;
+  setClock(0);
+  document.removeEventListener('keydown', onKey);
+  touch.stop();
+  for (const region of liveRegions())
+    region.textContent = '';         // the last scores are the game's, not the end page's
+  for (const id of ['Form1', 'Form2']) {
+    const element = $(id);
+    if (element) element.hidden = true;
+  }
+  $('overText').textContent = notice ? `Partie terminée : ${notice}.` : 'Partie terminée.';
+  document.title = 'Bramlo : partie terminée';
+  $('over').hidden = false;
+  fit.update();
+  $('again').focus();
+}
+
+const loading = createBramlo({ page }).then((module) => {
+  game = module;
+  keyRecord = game._bramlo_key_record() >> 2;
+  watcher.loaded(module);
+});
+
+function ready() {
+  fit.update();
+  addEventListener('resize', relayout);
+  $('Text1').focus();
+
+  $('Command1').addEventListener('click', async () => {
+    if (gameOver) return;
+    await loading;
+    if (gameOver || !$('Form1').hidden) return;
+    game._bramlo_vallider();
+    $('Form2').remove();       // the dialog is closed and freed
+    relayout();
+    if (!gameOver) canvas.focus();
   });
-
-  if (params.has('test')) {
-    hooks = bramloTestHooks({ params, loading, clock, painter, game: () => game, repaint: fitCanvas,
-                              waiting: () => waiting });
-  }
-
-  function ready() {
-    fit.update();
-    addEventListener('resize', relayout);
-    $('Text1').focus();
-    // The speed dialog is on the screen from the first paint: it is plain HTML.
-    requestAnimationFrame(() => performance.mark('speed-dialog-drawn'));
-
-    $('Command1').addEventListener('click', async () => {
-      if (over) return;
-      await loading;
-      if (over || !$('Form1').hidden) return;
-      game._bramlo_vallider();
-      $('Form2').remove();       // the dialog is closed and freed
+  $('Form2Close').addEventListener('click', () => end(''));
+  $('Form1Close').addEventListener('click', () => {
+    if (waiting) return;       // behind the open box: out of the player's reach
+    if (game) game._bramlo_close();
+    end('');
+  });
+  // Zoom or another screen: the canvas takes the new ratio and is painted again.
+  const watchRatio = () => {
+    matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener('change', () => {
       relayout();
-      if (!over) canvas.focus();
-    });
-    $('Form2Close').addEventListener('click', () => end(''));
-    $('Form1Close').addEventListener('click', () => {
-      if (waiting) return;       // behind the open box: out of the player's reach
-      if (game) game._bramlo_close();
-      end('');
-    });
-    // Zoom or another screen: the canvas takes the new ratio and is painted again.
-    const watchRatio = () => {
-      matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener('change', () => {
-        relayout();
-        watchRatio();
-      }, { once: true });
-    };
-    watchRatio();
-  }
+      watchRatio();
+    }, { once: true });
+  };
+  watchRatio();
+}
 
-  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', ready);
-  else ready();
-})();
+if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', ready);
+else ready();

@@ -1,31 +1,36 @@
 // The game window's painter: makes on a 2D canvas, in device pixels, the
 // drawing calls that the game hands over (what to paint and where is the
-// game's), clipped to the places being painted.
-// eslint-disable-next-line no-unused-vars
-function createPainter(canvas, windowColour, windowText) {
-  // The numbers of one call, as the module writes them: a kind, then its values.
-  const stride = 10;
-  const kind = { fill: 0, ellipse: 1, segment: 2, text: 3 };
+// game's), clipped to the places being painted. Each call's numbers are read
+// by the names the module writes them by (boundary.js).
+import {
+  callEllipse, callFill, callKind, callSegment, callSlots, callText,
+  ellipseBottom, ellipseFill, ellipseLeft, ellipseOutline, ellipsePen, ellipseRight, ellipseTop,
+  fillBottom, fillColour, fillLeft, fillRight, fillTop,
+  noColour,
+  segmentColour, segmentFromX, segmentFromY, segmentPen, segmentToX, segmentToY,
+  textBottom, textCaption, textCentred, textColour, textFont, textLeft, textRight, textTop,
+} from './boundary.js';
+
+export function createPainter(canvas, windowColour, windowText) {
   const fonts = [];                // CSS fonts, by the game's number for them
   let ctx = null;
   let ratio = 1;
-  let paints = 0;                  // pictures that changed the canvas (test hook)
 
   // A colour's CSS text, made once; the fill colour set only when it changes.
-  const texts = new Map();
-  const css = (rgb) => {
-    let text = texts.get(rgb);
+  const cssColours = new Map();
+  const cssColour = (rgb) => {
+    let text = cssColours.get(rgb);
     if (text === undefined) {
       text = `rgb(${(rgb >> 16) & 255}, ${(rgb >> 8) & 255}, ${rgb & 255})`;
-      texts.set(rgb, text);
+      cssColours.set(rgb, text);
     }
     return text;
   };
-  let filling = NaN;               // the colour ctx.fillStyle holds, NaN when not known
+  let fillStyleColour = NaN;       // the colour ctx.fillStyle holds, NaN when not known
   function fillWith(rgb) {
-    if (rgb === filling) return;
-    ctx.fillStyle = rgb >= 0 ? css(rgb) : windowColour;
-    filling = rgb;
+    if (rgb === fillStyleColour) return;
+    ctx.fillStyle = rgb !== noColour ? cssColour(rgb) : windowColour;
+    fillStyleColour = rgb;
   }
 
   function lineHeight(metrics, size) {
@@ -52,23 +57,23 @@ function createPainter(canvas, windowColour, windowText) {
   }
 
   // A label's text in its box (device pixels), clipped to it; laid out in CSS pixels.
-  function text(x0, y0, x1, y1, colour, words, font, centred) {
+  function text(x0, y0, x1, y1, colour, caption, font, centred) {
     ctx.save();
     ctx.beginPath();
     ctx.rect(x0, y0, x1 - x0, y1 - y0);
     ctx.clip();
     ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
     ctx.font = font;
-    ctx.fillStyle = colour >= 0 ? css(colour) : windowText;
+    ctx.fillStyle = colour !== noColour ? cssColour(colour) : windowText;
     const l = x0 / ratio, t = y0 / ratio, w = (x1 - x0) / ratio, h = (y1 - y0) / ratio;
     const size = parseFloat(font) * 4 / 3;
     if (centred) {
-      const m = ctx.measureText(words);
+      const m = ctx.measureText(caption);
       ctx.textAlign = 'center';
-      ctx.fillText(words, l + w / 2, t + (h - lineHeight(m, size)) / 2 + (m.fontBoundingBoxAscent || size));
+      ctx.fillText(caption, l + w / 2, t + (h - lineHeight(m, size)) / 2 + (m.fontBoundingBoxAscent || size));
     } else {
       let y = t;
-      for (const line of wrappedLines(words, w)) {
+      for (const line of wrappedLines(caption, w)) {
         const m = ctx.measureText(line);
         ctx.fillText(line, l, y + (m.fontBoundingBoxAscent || size));
         y += lineHeight(m, size);
@@ -77,37 +82,43 @@ function createPainter(canvas, windowColour, windowText) {
     ctx.restore();
   }
 
-  function call(op, at, decode) {
-    const x0 = op[at + 1], y0 = op[at + 2], x1 = op[at + 3], y1 = op[at + 4];
-    const colour = op[at + 5], extra = op[at + 6], third = op[at + 7];
-    switch (op[at]) {
-      case kind.fill:
-        fillWith(colour);
-        ctx.fillRect(x0, y0, x1 - x0, y1 - y0);
+  // The call whose numbers start at `at`; `decode` reads a caption in the module's memory.
+  function paintCall(calls, at, decode) {
+    switch (calls[at + callKind]) {
+      case callFill:
+        fillWith(calls[at + fillColour]);
+        ctx.fillRect(calls[at + fillLeft], calls[at + fillTop], calls[at + fillRight] - calls[at + fillLeft],
+                     calls[at + fillBottom] - calls[at + fillTop]);
         break;
-      case kind.ellipse:     // extra: the fill, -1 for none; third: the pen
+      case callEllipse: {
+        const left = calls[at + ellipseLeft], top = calls[at + ellipseTop];
+        const right = calls[at + ellipseRight], bottom = calls[at + ellipseBottom];
         ctx.beginPath();
-        ctx.ellipse((x0 + x1) / 2, (y0 + y1) / 2, Math.max(0, (x1 - x0) / 2), Math.max(0, (y1 - y0) / 2),
-                    0, 0, 2 * Math.PI);
-        if (extra >= 0) {
-          fillWith(extra);
+        ctx.ellipse((left + right) / 2, (top + bottom) / 2, Math.max(0, (right - left) / 2),
+                    Math.max(0, (bottom - top) / 2), 0, 0, 2 * Math.PI);
+        const inside = calls[at + ellipseFill];
+        if (inside !== noColour) {
+          fillWith(inside);
           ctx.fill();
         }
-        ctx.lineWidth = third;
-        ctx.strokeStyle = css(colour);
+        ctx.lineWidth = calls[at + ellipsePen];
+        ctx.strokeStyle = cssColour(calls[at + ellipseOutline]);
         ctx.stroke();
         break;
-      case kind.segment:
+      }
+      case callSegment:
         ctx.beginPath();
-        ctx.moveTo(x0, y0);
-        ctx.lineTo(x1, y1);
-        ctx.lineWidth = third;
-        ctx.strokeStyle = css(colour);
+        ctx.moveTo(calls[at + segmentFromX], calls[at + segmentFromY]);
+        ctx.lineTo(calls[at + segmentToX], calls[at + segmentToY]);
+        ctx.lineWidth = calls[at + segmentPen];
+        ctx.strokeStyle = cssColour(calls[at + segmentColour]);
         ctx.stroke();
         break;
-      case kind.text:        // extra: where the text lies; then the font's number and centred
-        text(x0, y0, x1, y1, colour, decode(extra), fonts[op[at + 8]], op[at + 9] === 1);
-        filling = NaN;       // the text's colour was set, and the state restored
+      case callText:
+        text(calls[at + textLeft], calls[at + textTop], calls[at + textRight], calls[at + textBottom],
+             calls[at + textColour], decode(calls[at + textCaption]), fonts[calls[at + textFont]],
+             calls[at + textCentred] === 1);
+        fillStyleColour = NaN;   // the text's colour was set, and the state restored
         break;
       default:
         break;
@@ -130,33 +141,33 @@ function createPainter(canvas, windowColour, windowText) {
       // Scaled, the canvas is as many whole CSS pixels as give whole device pixels
       // (a little more than its window, which clips it): an engine lays it out on
       // whole pixels and would otherwise stretch it by a fraction of one.
-      const whole = (size) => {
+      const wholeCssPixels = (size) => {
         if (scale === 1) return size;
         for (let css = size; css < size + 64; ++css) {
           if (Number.isInteger(css * ratio)) return css;
         }
         return Math.round(size * ratio) / ratio;
       };
-      const cssWidth = whole(w), cssHeight = whole(h);
+      const cssWidth = wholeCssPixels(w), cssHeight = wholeCssPixels(h);
       canvas.width = Math.round(cssWidth * ratio);
       canvas.height = Math.round(cssHeight * ratio);
       canvas.style.width = `${scale === 1 ? w : cssWidth}px`;
       canvas.style.height = `${scale === 1 ? h : cssHeight}px`;
       // Desynchronized: the canvas is drawn in place between pictures rather
-      // than copied for each new one (in Chromium, half the renderer's CPU in
-      // play); the engines that do not know it ignore it.
+      // than copied for each new one, which spares the renderer's CPU in play;
+      // the engines that do not know it ignore it.
       ctx = canvas.getContext('2d', { alpha: false, desynchronized: true });   // a new size resets its state: no transform, no colour
-      filling = NaN;
+      fillStyleColour = NaN;
       return [canvas.width, canvas.height, ratio];
     },
     font(id, cssFont) { fonts[id] = cssFont; },
     /**
-     * Paints the calls (`ops`) in `places` ([left, top, right, bottom] in fours),
+     * Paints the calls (`calls`, callSlots numbers each) in `places` ([left, top, right, bottom] in fours),
      * through a clip to them only when the game says a call reaches out of
-     * them: with its save and restore, a clip was a third of the page's work
-     * for a step of the head.
+     * them: a clip, with its save and restore, costs the canvas more than the
+     * few calls of a step of the head.
      */
-    paint(places, ops, decode, clip) {
+    paint(places, calls, decode, clip) {
       if (clip) {
         ctx.save();
         ctx.beginPath();
@@ -165,15 +176,11 @@ function createPainter(canvas, windowColour, windowText) {
         }
         ctx.clip();
       }
-      for (let at = 0; at < ops.length; at += stride) call(ops, at, decode);
+      for (let at = 0; at < calls.length; at += callSlots) paintCall(calls, at, decode);
       if (clip) {
         ctx.restore();
-        filling = NaN;             // the fill colour set inside is gone with the clip
+        fillStyleColour = NaN;     // the fill colour set inside is gone with the clip
       }
-      paints += 1;
     },
-    paints: () => paints,
-    ratio: () => ratio,
-    context: () => ctx,
   };
 }

@@ -31,7 +31,7 @@ self.addEventListener('activate', (event) => {
 // each file asked again of the server (a host that says nothing of caching
 // leaves the browser free to keep a file a while, and so to mix two builds);
 // offline, the build this worker kept. The page under any address of the site
-// (index.html, ?test...) is the page kept as "./".
+// (index.html, ?seed=...) is the page kept as "./".
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== location.origin) return;

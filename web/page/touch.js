@@ -1,48 +1,50 @@
 // Steering with a finger: a swipe on the game window (up, right, down, left)
 // and, on a touch screen, a pad of the four headings beside the window. Each
-// is the key of its heading's digit (8, 6, 2, 4) handed to the page's one way
-// in for keys, so the game's key table, its key gate, the refused U-turn and
-// every rule decide, as for a key typed. A tap on the pad is one key press; a
-// swipe is one, and a swipe that turns without the finger lifting is one more.
-// eslint-disable-next-line no-unused-vars
-function createTouch({ surface, pad, press, changed }) {
+// is the key of its heading's digit (8, 6, 2, 4) given to the page's one way
+// in for keys (typeKey), so the game's key table, its key gate, the refused
+// U-turn and every rule decide, as for a key typed. A tap on the pad is one key
+// press; a swipe is one, and a swipe that turns without the finger lifting is
+// one more. `relayout` lays the page out again when the pad comes or goes.
+import { keys } from './keys.js';
+
+export function createTouch({ surface, pad, typeKey, relayout }) {
   // A finger, a stylus: the pad is shown, and the speed dialog's touch help (index.html's style).
   const touchScreen = matchMedia('(any-pointer: coarse)');
-  const reach = 24;                // CSS pixels a finger travels before a swipe counts
+  const swipeLength = 24;          // CSS pixels a finger travels before a swipe counts
   let playing = false;
-  let stroke = null;               // the finger on the game window: where it was, the way it went last
+  let swipe = null;                // the finger on the game window: where it was, the way it went last
 
   const showPad = () => { pad.hidden = !(playing && touchScreen.matches); };
   // A pointer plugged in or out: the page is laid out again, with the pad or without.
   touchScreen.addEventListener('change', () => {
     showPad();
-    changed();
+    relayout();
   });
 
   // Swipes, by finger or stylus; a mouse drags nothing, as ever.
   surface.addEventListener('pointerdown', (e) => {
     if (e.pointerType === 'mouse' || !e.isPrimary) return;
-    stroke = { id: e.pointerId, x: e.clientX, y: e.clientY, heading: 0 };
+    swipe = { id: e.pointerId, x: e.clientX, y: e.clientY, heading: 0 };
   });
   surface.addEventListener('pointermove', (e) => {
-    if (!stroke || e.pointerId !== stroke.id) return;
-    const dx = e.clientX - stroke.x, dy = e.clientY - stroke.y;
-    if (Math.max(Math.abs(dx), Math.abs(dy)) < reach) return;
+    if (!swipe || e.pointerId !== swipe.id) return;
+    const dx = e.clientX - swipe.x, dy = e.clientY - swipe.y;
+    if (Math.max(Math.abs(dx), Math.abs(dy)) < swipeLength) return;
     const heading = Math.abs(dx) > Math.abs(dy) ? (dx > 0 ? 6 : 4) : (dy > 0 ? 2 : 8);
-    stroke.x = e.clientX;
-    stroke.y = e.clientY;
-    if (heading === stroke.heading) return;      // on the same way: no second key
-    stroke.heading = heading;
-    press(bramloKeys.heading(heading));
+    swipe.x = e.clientX;
+    swipe.y = e.clientY;
+    if (heading === swipe.heading) return;      // on the same way: no second key
+    swipe.heading = heading;
+    typeKey(keys.heading(heading));
   });
   for (const type of ['pointerup', 'pointercancel']) {
     surface.addEventListener(type, (e) => {
-      if (stroke && e.pointerId === stroke.id) stroke = null;
+      if (swipe && e.pointerId === swipe.id) swipe = null;
     });
   }
   // A finger held on the game is no request for a menu.
   surface.addEventListener('contextmenu', (e) => {
-    if (stroke) e.preventDefault();
+    if (swipe) e.preventDefault();
   });
 
   for (const button of pad.querySelectorAll('button[data-key]')) {
@@ -50,14 +52,14 @@ function createTouch({ surface, pad, press, changed }) {
     button.addEventListener('pointerdown', (e) => {
       e.preventDefault();          // the focus stays where it is, on the game
       button.classList.add('down');
-      press(bramloKeys.heading(heading));
+      typeKey(keys.heading(heading));
     });
     for (const type of ['pointerup', 'pointercancel', 'pointerleave']) {
       button.addEventListener(type, () => button.classList.remove('down'));
     }
     // A screen reader's activation: a click that no pointer made.
     button.addEventListener('click', (e) => {
-      if (e.detail === 0) press(bramloKeys.heading(heading));
+      if (e.detail === 0) typeKey(keys.heading(heading));
     });
   }
   pad.addEventListener('contextmenu', (e) => e.preventDefault());
@@ -71,7 +73,7 @@ function createTouch({ surface, pad, press, changed }) {
     /** The game is over: no pad; the page lays itself out after. */
     stop() {
       playing = false;
-      stroke = null;
+      swipe = null;
       showPad();
     },
   };

@@ -1,0 +1,99 @@
+#pragma once
+// The kinds of declaration the page and the module share (boundary.h): records
+// of numbers that cross in the module's memory, their fields by name, and
+// named values. The module reads and writes a field by its name here; the build
+// writes the page's side as an ES module of constants named after them
+// (boundary_js.cpp), so that both read the same slots.
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace web::boundary {
+
+/// A field of a record: its name, and how many slots it takes (a text's units take several).
+struct Field {
+    std::string_view name;
+    int slots = 1;
+};
+
+/// Numbers that cross as one record, each field at its slot. The page names a
+/// field by the record's name and its own: "key" and "place" are keyPlace.
+template <std::size_t N>
+struct Record {
+    std::string_view name;
+    std::string_view what;        ///< what the record is, said above its constants in the page
+    int first;                    ///< the first field's slot: after what all kinds of call share
+    std::array<Field, N> fields;
+
+    /// The slot of a field. A name the record does not declare stops the build here.
+    consteval int operator[](std::string_view field) const
+    {
+        int slot = first;
+        for (const Field& f : fields) {
+            if (f.name == field)
+                return slot;
+            slot += f.slots;
+        }
+        throw "the record declares no such field";
+    }
+
+    /// How many slots a field takes.
+    consteval int slotsOf(std::string_view field) const
+    {
+        for (const Field& f : fields)
+            if (f.name == field)
+                return f.slots;
+        throw "the record declares no such field";
+    }
+
+    /// The slots the whole record takes.
+    constexpr int slots() const
+    {
+        int n = first;
+        for (const Field& f : fields)
+            n += f.slots;
+        return n;
+    }
+};
+
+/// A value that a field may hold, by name.
+struct Value {
+    std::string_view name;
+    int value;
+};
+
+/// The values one field may hold; the page names each by the set's name and its own: placeArrow.
+template <std::size_t N>
+struct Values {
+    std::string_view name;
+    std::string_view what;
+    std::array<Value, N> values;
+
+    /// The value of a name. A name the set does not declare stops the build here.
+    consteval int operator[](std::string_view value) const
+    {
+        for (const Value& v : values)
+            if (v.name == value)
+                return v.value;
+        throw "the set declares no such value";
+    }
+
+    /// Whether a number is one of the set's values.
+    constexpr bool holds(int number) const
+    {
+        for (const Value& v : values)
+            if (v.value == number)
+                return true;
+        return false;
+    }
+};
+
+/// One number the page needs as it is, by name.
+struct Constant {
+    std::string_view name;
+    std::string_view what;
+    double value;
+};
+
+} // namespace web::boundary

@@ -1,0 +1,15 @@
+// Every error the page meets, for the tests to read in any browser (not every
+// browser's driver keeps a console log): uncaught exceptions, files that fail
+// to load, promises rejected unhandled, and what Emscripten's runtime reports.
+// The test build's hooks import it first, so it listens before the page runs.
+export const errors = [];
+
+addEventListener('error', (e) => {
+  errors.push(e.message || `failed to load ${e.target.src || e.target.href || e.target.nodeName}`);
+}, true);
+addEventListener('unhandledrejection', (e) => errors.push(`unhandled rejection: ${e.reason}`));
+const consoleError = console.error;
+console.error = (...args) => {
+  errors.push(args.join(' '));
+  consoleError.apply(console, args);
+};
