@@ -115,8 +115,22 @@ void Host::showChanges()
 {
     if (ended_ || closed_)
         return;   // the window is gone
-    scene_.tell(form_, *screen_);
-    narrator_.tell(form_, *screen_);
+    const WindowChanges window = scene_.changes(form_);
+    if (window.caption)
+        screen_->caption(*window.caption);
+    if (window.frame)
+        screen_->frame(*window.frame);
+    if (window.period)
+        screen_->period(*window.period);
+    if (!window.objects.empty())
+        screen_->objects(window.objects);
+    const Narration narration = narrator_.changes(form_);
+    if (narration.spokenName)
+        screen_->spokenName(*narration.spokenName);
+    if (narration.description)
+        screen_->description(*narration.description);
+    if (narration.announcement)
+        screen_->announce(narration.announcement->text, narration.announcement->announcer);
 }
 
 void Host::gameOver()

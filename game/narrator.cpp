@@ -1,7 +1,5 @@
 #include "game/narrator.h"
 
-#include "game/screen.h"
-
 #include <cmath>
 #include <cstdlib>
 
@@ -92,27 +90,25 @@ void Narrator::forget()
     description_.reset();
 }
 
-void Narrator::tell(const Form1& form, Screen& screen)
+Narration Narrator::changes(const Form1& form)
 {
-    if (std::string name = form.spokenName(); spokenName_ != name) {
-        spokenName_ = std::move(name);
-        screen.spokenName(*spokenName_);
-    }
-    if (std::string where = whereTheBonusLies(form); description_ != where) {
-        description_ = std::move(where);
-        screen.description(*description_);
-    }
+    Narration told;
+    if (std::string name = form.spokenName(); spokenName_ != name)
+        told.spokenName = spokenName_ = std::move(name);
+    if (std::string where = whereTheBonusLies(form); description_ != where)
+        told.description = description_ = std::move(where);
     const Progress now = progressOf(form);
     if (announcing_) {
         // A screen reader that falls behind drops an announcement when a newer
         // one of the same announcer waits: in turns, the newer one is another's,
         // so no score is dropped.
-        if (const std::optional<std::string> said = announcement(told_, now)) {
-            screen.announce(*said, nextAnnouncer_);
+        if (std::optional<std::string> said = announcement(told_, now)) {
+            told.announcement = Announcement{std::move(*said), nextAnnouncer_};
             nextAnnouncer_ = (nextAnnouncer_ + 1) % announcerCount;
         }
     }
     told_ = now;
+    return told;
 }
 
 } // namespace game

@@ -31,21 +31,32 @@ Progress progressOf(const Form1& form);
 /// when none of them changed (or only the gate closed, with a new level).
 std::optional<std::string> announcement(const Progress& before, const Progress& now);
 
-class Screen;
-
 /// The window's announcers, which say the announcements in turn.
 constexpr int announcerCount = 4;
 
-/// Tells a screen what a screen reader says of the game window, as it changes.
+/// A text to say once, and which of the window's announcers says it.
+struct Announcement {
+    std::string text;
+    int announcer = 0;
+};
+
+/// What a screen reader is to be told anew; none where nothing changed.
+struct Narration {
+    std::optional<std::string> spokenName;    ///< the window's name, with the scores
+    std::optional<std::string> description;   ///< where the bonus lies, read when asked
+    std::optional<Announcement> announcement;
+};
+
+/// What a screen reader is told of the game window, as it changes.
 class Narrator {
 public:
-    /// Tells the screen the window's name and where the bonus lies when they
-    /// changed, and once announcing, what changed in the progress since last told.
-    void tell(const Form1& form, Screen& screen);
+    /// The window's name and where the bonus lies where they changed, and once
+    /// announcing, what changed in the progress; all now taken as told.
+    Narration changes(const Form1& form);
     /// From now on each change of the progress is said once; what the window
     /// shows now is said by its name, not announced.
     void startAnnouncing() { announcing_ = true; }
-    /// The screen knows nothing yet: the next tell() tells it the name and the description.
+    /// The screen knows nothing yet: the next changes() tell the name and the description.
     void forget();
 
 private:

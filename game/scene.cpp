@@ -1,7 +1,5 @@
 #include "game/scene.h"
 
-#include "game/screen.h"
-
 #include <algorithm>
 
 namespace game {
@@ -30,23 +28,18 @@ void Scene::forget()
     shown_.clear();
 }
 
-void Scene::tell(const Form1& form, Screen& screen)
+WindowChanges Scene::changes(const Form1& form)
 {
-    if (caption_ != form.Caption) {
-        caption_ = form.Caption;
-        screen.caption(*caption_);
-    }
-    if (const Rect& frame = form; !frame_ || !samePlace(*frame_, frame)) {
-        frame_ = frame;
-        screen.frame(frame);
-    }
+    WindowChanges changed;
+    if (caption_ != form.Caption)
+        changed.caption = caption_ = form.Caption;
+    if (const Rect& frame = form; !frame_ || !samePlace(*frame_, frame))
+        changed.frame = frame_ = frame;
     // 0 or less stops the clock: a clock at period 0 would spin, a negative one never ticks.
-    if (const int period = std::max(0, form.Timer1.Interval); period_ != period) {
-        period_ = period;
-        screen.period(period);
-    }
-    if (const std::vector<ObjectChange> changes = objectChanges(form); !changes.empty())
-        screen.objects(changes);
+    if (const int period = std::max(0, form.Timer1.Interval); period_ != period)
+        changed.period = period_ = period;
+    changed.objects = objectChanges(form);
+    return changed;
 }
 
 // What changed of one object since it was shown, now taken as shown.

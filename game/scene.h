@@ -1,6 +1,6 @@
 #pragma once
-// The game window's objects as an edition last drew them, and what changed
-// since: what a screen is told after each handler, and what the paint list
+// The game window as a screen was last told of it, and what changed since:
+// what the host tells its screen after each handler, and what the paint list
 // reads to know where to paint again.
 
 #include "game/form1.h"
@@ -12,8 +12,6 @@
 #include <vector>
 
 namespace game {
-
-class Screen;
 
 /// One drawn object of the game window, as it stands now.
 using DrawnObject = std::variant<const Shape*, const Label*, const Line*>;
@@ -38,13 +36,21 @@ struct ObjectChange {
     Placement before;     ///< where it was last shown; meaningless when it appeared
 };
 
+/// What changed of the game window since the screen was last told; none where nothing did.
+struct WindowChanges {
+    std::optional<std::string> caption;
+    std::optional<Rect> frame;   ///< the outer frame on the screen
+    std::optional<int> period;   ///< the clock's, 0 stopping it
+    std::vector<ObjectChange> objects;
+};
+
 /// What a screen was last told of the game window: its caption, frame and
 /// clock, and each object's place, visibility and text.
 class Scene {
 public:
-    /// Tells the screen what changed since it was last told; everything the first time.
-    void tell(const Form1& form, Screen& screen);
-    /// The screen knows nothing yet: the next tell() tells it everything.
+    /// What changed since the last call, now taken as told; everything the first time.
+    WindowChanges changes(const Form1& form);
+    /// The screen knows nothing yet: the next changes() are everything.
     void forget();
     /// The objects that changed since the last call, lowest of the stack first
     /// (every shown object at the first call), now taken as told.
