@@ -10,9 +10,8 @@ namespace {
 
 // A one-line text box, as Qt describes it to a screen reader, with one
 // difference: its whole text is one run of attributes. Qt's own account gives
-// each offset an empty run (start = end = offset); Orca, which splits the text
-// it speaks by the runs' languages, then loses the last character: the
-// speed dialog's "100" was read as "10 selected.".
+// each offset an empty run (start = end = offset), and Orca, which splits the
+// text it speaks by the runs' languages, would drop the last character.
 class TextFieldAccessible : public QAccessibleWidget,
                             public QAccessibleTextInterface,
                             public QAccessibleEditableTextInterface {

@@ -3,7 +3,7 @@
 // picture, never above its own size, so that every window shown is seen whole,
 // and the pad of touch.js stands beside the game window: under it on a screen
 // taller than wide, to its right otherwise. The desktop moves only as far as it
-// must: on a screen large enough it stays at scale 1 where it always was.
+// must: on a screen large enough it stays at scale 1, where the game places it.
 export function createFit({ view, desktop, canvas, pad, gameWindow }) {
   const margin = 6;                // CSS pixels kept clear around the picture and the pad
   let scale = 1;
