@@ -1,7 +1,6 @@
 #pragma once
-// The field's few facts that the rules, the players of the tests and the
-// benchmarks all read: headings and their steps, the game's Booleans, the
-// bonus cells, and what lies inside a bar.
+// The field's facts that the rules, the tests' players and the benchmarks
+// read: headings and their steps, the game's Booleans, the bonus cells, the bars.
 
 #include "game/toolkit.h"
 

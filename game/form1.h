@@ -1,7 +1,6 @@
 #pragma once
-// The game window: every object of the field, the nine state variables of the
-// game, and the procedures and event handlers that play it. Plain C++; the
-// desktop is reached only through Toolkit.
+// The game window: every object of the field, the nine state variables, and
+// the procedures and event handlers that play it; the desktop only through Toolkit.
 
 #include "game/field.h"
 #include "game/levels.h"
@@ -87,7 +86,7 @@ public:
     void NIVEAU8();
     void NIVEAU9();
     void NIVEAU10();
-    /// The layout procedures NIVEAU1..NIVEAU10, the procedure of level n at index n - 1.
+    /// NIVEAU1..NIVEAU10, the procedure of level n at index n - 1.
     static const std::array<void (Form1::*)(), levelCount> levelProcedures;
     void PLACEBONUS();
     /// True when the bonus's test point, at its present place, lies in no bar.

@@ -1,10 +1,8 @@
 #pragma once
 // The one host of the game, whatever shows it: it runs the game window's
-// handlers one at a time, none after the end, does what the speed dialog's
-// "Vallider" does, and after each handler has the scene and the narrator tell
-// its screen what changed. An edition (the Qt window, the web page, a test's
-// recording screen) is a Screen plus a Toolkit: it draws what it is told and
-// forwards ticks, keys and closes.
+// handlers one at a time, none after the end, and after each tells its screen
+// what the scene and the narrator say changed. An edition is a Screen and a
+// Toolkit: it draws what it is told and forwards ticks, keys and closes.
 
 #include "game/form1.h"
 #include "game/keys.h"
@@ -27,8 +25,7 @@ public:
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
 
-    /// The screen told from now on, and told everything at the next showChanges();
-    /// until a screen is set the host shows nothing.
+    /// The screen told from now on, everything at the next showChanges().
     void setScreen(Screen& screen);
 
     Form1& form() { return form_; }

@@ -1,8 +1,6 @@
 #pragma once
-// What the game says to a player who cannot see it: the window's name with
-// the level and the scores; where the bonus lies and where the head goes,
-// asked for at will; and what changed in the texts a sighted player reads
-// (the scores, the level, the gate), said as it changes.
+// What the game says to a player who cannot see it: the window's name with the
+// scores, where the bonus lies (asked for), and what changed, said as it changes.
 
 #include "game/form1.h"
 

@@ -1,9 +1,7 @@
 #pragma once
-// How the game window is painted, decided once for every edition: each object
-// becomes a few drawing calls in device pixels at a given device pixel ratio,
-// and a change of the objects becomes the places to paint again. An edition's
-// painter only turns these calls into its own (QPainter, a canvas), clipped to
-// the places it is given; it decides nothing of where or what.
+// How the game window is painted, for every edition: the places a change
+// paints again, and each object's drawing calls in device pixels. A painter
+// only turns the calls into its own; it decides nothing of where or what.
 
 #include "game/form1.h"
 #include "game/scene.h"
@@ -31,8 +29,7 @@ struct PixelRect {
 /// The smallest rectangle that holds both.
 PixelRect united(const PixelRect& a, const PixelRect& b);
 
-/// A rectangle filled with one colour; none: the window's own background,
-/// which each painter takes from its desktop.
+/// A rectangle filled with one colour; none: the window's background, the desktop's.
 struct FillOp {
     PixelRect rect;
     std::optional<Rgb> colour;
@@ -66,9 +63,8 @@ struct FontInUse {
     friend bool operator==(const FontInUse&, const FontInUse&) = default;
 };
 
-/// A label's text in its box, clipped to it: centred on one line, or from the
-/// top-left corner wrapped at blanks, in its font; its colour, none: the
-/// window's text colour.
+/// A label's text clipped to its box: centred on one line, or wrapped at blanks
+/// from the top-left corner; no colour: the window's text colour.
 struct TextOp {
     PixelRect rect;
     const std::string* text = nullptr;   ///< the label's caption, UTF-8; lives as long as the label
@@ -80,9 +76,8 @@ struct TextOp {
 
 using PaintOp = std::variant<FillOp, EllipseOp, SegmentOp, TextOp>;
 
-/// The device pixels that painting the object may touch at this ratio; empty
-/// when it is hidden or has no size. The same box decides what a change paints
-/// again and which objects a place of the window holds, so the two agree.
+/// The device pixels that painting the object may touch; empty when it is hidden
+/// or has no size. Both repainting and the paint list use it, so they agree.
 PixelRect paintedRect(const Shape& shape, double ratio);
 PixelRect paintedRect(const Label& label, double ratio);
 PixelRect paintedRect(const Line& line, double ratio);
@@ -92,26 +87,21 @@ void paintObject(const Shape& shape, double ratio, std::vector<PaintOp>& ops);
 void paintObject(const Label& label, double ratio, std::vector<PaintOp>& ops);
 void paintObject(const Line& line, double ratio, std::vector<PaintOp>& ops);
 
-/// Where the objects told changed must be painted again: where each was and
-/// where it is now, one rectangle for both when they overlap (a step of a few
-/// pixels); overlapping places are one where their rectangle is no larger than
-/// the two (the lit trail moving along a straight line is one place).
+/// Where the changed objects must be painted again: where each was and is now,
+/// overlapping places merged where their union is no larger than the two.
 std::vector<PixelRect> repaintPlaces(const std::vector<ObjectChange>& changes, double ratio);
 
-/// Everything to paint in `places`, in order: each place filled with the
-/// window's background, then every shown object that reaches into one of them,
-/// lowest of the stack first, without the fills that reach into none (an
-/// outline's far bands). Painted through a clip to the places, it gives the
-/// pixels of a whole paint there.
+/// Everything to paint in `places`: each place filled with the background, then
+/// every shown object that reaches into one, lowest first. Painted through a
+/// clip to the places, it gives the pixels of a whole paint there.
 std::vector<PaintOp> paintList(const Form1& form, double ratio, const std::vector<PixelRect>& places);
 
 /// The device pixels that a call may touch, its antialiased edges included; a
 /// text's, its box (every painter clips a text to it).
 PixelRect reachOf(const PaintOp& op);
 
-/// Whether painting `ops` needs the clip to `places`: false when each call
-/// stays inside one of them, as when only the head has moved, so that a
-/// painter for which a clip costs (the page's canvas) can leave it out.
+/// Whether painting `ops` needs the clip to `places`: false when each call stays
+/// inside one, so a painter for which a clip is dear can leave it out.
 bool needsClip(const std::vector<PaintOp>& ops, const std::vector<PixelRect>& places);
 
 } // namespace game

@@ -1,7 +1,6 @@
 #pragma once
-// The game window as a screen was last told of it, and what changed since:
-// what the host tells its screen after each handler, and what the paint list
-// reads to know where to paint again.
+// The game window as a screen was last told of it, and what changed since,
+// which the host tells its screen and the paint list paints again.
 
 #include "game/form1.h"
 #include "game/toolkit.h"
@@ -44,16 +43,14 @@ struct WindowChanges {
     std::vector<ObjectChange> objects;
 };
 
-/// What a screen was last told of the game window: its caption, frame and
-/// clock, and each object's place, visibility and text.
+/// What a screen was last told of the window: caption, frame, clock, and each object.
 class Scene {
 public:
     /// What changed since the last call, now taken as told; everything the first time.
     WindowChanges changes(const Form1& form);
     /// The screen knows nothing yet: the next changes() are everything.
     void forget();
-    /// The objects that changed since the last call, lowest of the stack first
-    /// (every shown object at the first call), now taken as told.
+    /// The objects that changed, lowest of the stack first, now taken as told.
     std::vector<ObjectChange> objectChanges(const Form1& form);
 
 private:

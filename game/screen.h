@@ -1,6 +1,5 @@
 #pragma once
-// What an edition implements to show the game window: the host calls it only
-// with what changed since the last call, and not at all when nothing did.
+// What an edition implements to show the game window, told only what changed.
 
 #include "game/scene.h"
 #include "game/toolkit.h"
