@@ -96,11 +96,10 @@ void GameView::announce(const std::string& text, int announcer)
     notification->show();
 }
 
-// Read by a screen reader's where-am-I: where the bonus lies, the heading. Kept
-// here and read through the window's accessible (desktop/accessible.cpp), not set as
-// its description: that would tell a screen reader of a change at every step,
-// which Orca cannot speak (Qt's event carries no text) but works through,
-// slower than the clock at a short period, keys waiting behind.
+// Where the bonus lies and the heading, read by a screen reader's where-am-I
+// through the window's accessible (desktop/accessible.cpp). Never set as the
+// description: a change at every step would keep a screen reader, and the
+// keys behind it, busy behind the clock.
 void GameView::description(const std::string& text)
 {
     where_ = QString::fromStdString(text);
