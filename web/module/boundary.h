@@ -1,13 +1,12 @@
 #pragma once
 // What the page and the module say to each other through the module's memory,
 // declared once: the key the page hands over, the drawing calls of a paint,
-// the values their fields hold, and the game's scale. The module reads and
+// and the values their fields hold. The module reads and
 // writes these fields by name; the build writes boundary.js from this file
 // (boundary_js.cpp), the same names for the page's scripts to import, and
 // tests/web checks that each side uses every name and only these.
 
 #include "game/keys.h"
-#include "game/toolkit.h"
 #include "web/module/declaration.h"
 
 #include <algorithm>
@@ -82,7 +81,6 @@ constexpr double noColour = -1;
 
 /// Everything the page's boundary.js declares, in its order.
 inline constexpr std::tuple page{
-    Constant{"twipsPerPixel", "Twips to a CSS pixel, the game's one scale.", game::twipsPerPixel},
     key,
     place,
     modifier,

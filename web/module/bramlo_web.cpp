@@ -110,7 +110,12 @@ public:
     // The score labels are painted, not elements: the canvas tells a screen
     // reader the level and both scores, as the desktop window does.
     void spokenName(const std::string& text) override { jsSpokenName(text.c_str()); }
-    void frame(const game::Rect& r) override { jsFrame(r.Left, r.Top, r.Width, r.Height); }
+    // In CSS pixels, converted as the desktop converts its frame.
+    void frame(const game::Rect& r) override
+    {
+        using game::toDevicePixels;
+        jsFrame(toDevicePixels(r.Left), toDevicePixels(r.Top), toDevicePixels(r.Width), toDevicePixels(r.Height));
+    }
     void period(int milliseconds) override { jsPeriod(milliseconds); }
     void gameEnded() override { jsEnded(); }
     void announce(const std::string& text, int announcer) override { jsAnnounce(text.c_str(), announcer); }

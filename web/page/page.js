@@ -4,7 +4,6 @@
 // drawing calls to the painter. It reports what it does to whoever watches it
 // (watch): the test build's hooks; in the players' page, nobody.
 import createBramlo from './bramlo.js';
-import { twipsPerPixel } from './boundary.js';
 import { createBoxes } from './boxes.js';
 import { createClock } from './clock.js';
 import { createFit } from './fit.js';
@@ -51,8 +50,6 @@ let lastNotice = '';             // the text of the last notice, said again at t
 const canvas = $('screen');       // the game window's client area
 const painter = createPainter(canvas, windowColour, windowText);
 const boxes = createBoxes($('boxTemplate'), $('desktop'));
-
-const px = (twips) => Math.round(twips / twipsPerPixel);
 
 // A tick that falls due while a box is open is dropped, never run late; when
 // the tick that opened the box has run to its end (tickDone), the clock
@@ -170,12 +167,13 @@ const page = {
   announce,
   // Read when the player asks where the focus is; never said by itself.
   description(text) { spoken.where = text; nameTheCanvas(); },
+  // The game window's outer frame, in CSS pixels.
   frame(left, top, width, height) {
     const form = $('Form1');
-    form.style.left = `${px(left)}px`;
-    form.style.top = `${px(top)}px`;
-    form.style.width = `${px(width)}px`;
-    form.style.height = `${px(height)}px`;
+    form.style.left = `${left}px`;
+    form.style.top = `${top}px`;
+    form.style.width = `${width}px`;
+    form.style.height = `${height}px`;
     relayout();
   },
   period(ms) {
