@@ -9,13 +9,15 @@ const std::string* captionOf(const Label& label) { return &label.Caption; }
 const std::string* captionOf(const Shape&) { return nullptr; }
 const std::string* captionOf(const Line&) { return nullptr; }
 
-bool samePlacement(const Placement& a, const Placement& b)
+bool standsAt(const Rect& object, const Placement& placement)
 {
-    if (a.index() != b.index())
-        return false;
-    if (const Rect* box = std::get_if<Rect>(&a))
-        return samePlace(*box, std::get<Rect>(b));
-    return std::get<LineEnds>(a) == std::get<LineEnds>(b);
+    const Rect* box = std::get_if<Rect>(&placement);
+    return box && samePlace(*box, object);
+}
+bool standsAt(const Line& line, const Placement& placement)
+{
+    const LineEnds* ends = std::get_if<LineEnds>(&placement);
+    return ends && *ends == line;
 }
 
 } // namespace
@@ -42,25 +44,29 @@ WindowChanges Scene::changes(const Form1& form)
     return changed;
 }
 
-// What changed of one object since it was shown, now taken as shown.
+// What changed of one object since it was shown: its change, where it was
+// shown told, and the object now taken as shown.
 template <class Object>
-std::optional<ObjectChange::Kind> Scene::update(Shown& shown, const Object& object)
+void Scene::update(Shown& shown, const Object& object, int index, std::vector<ObjectChange>& changes)
 {
-    const Placement now = placementOf(object);
+    const bool moved = !standsAt(object, shown.placement);
     const std::string* caption = captionOf(object);
+    const bool retold = caption && shown.caption != *caption;
     std::optional<ObjectChange::Kind> kind;
     if (shown.visible != object.Visible)
         kind = object.Visible ? ObjectChange::Kind::Appeared : ObjectChange::Kind::Hidden;
-    else if (object.Visible && !samePlacement(shown.placement, now))
+    else if (object.Visible && moved)
         kind = ObjectChange::Kind::Moved;
-    else if (object.Visible && caption && shown.caption != *caption)
+    else if (object.Visible && retold)
         kind = ObjectChange::Kind::Changed;
+    if (kind)
+        changes.push_back({*kind, index, DrawnObject(&object), shown.placement});
     // A hidden object may move unseen: it is told where it stands when it appears.
-    shown.placement = now;
+    if (moved)
+        shown.placement = placementOf(object);
     shown.visible = object.Visible;
-    if (caption)
+    if (retold)
         shown.caption = *caption;
-    return kind;
 }
 
 std::vector<ObjectChange> Scene::objectChanges(const Form1& form)
@@ -71,10 +77,7 @@ std::vector<ObjectChange> Scene::objectChanges(const Form1& form)
     form.forEachObjectBottomUp([&](const auto& object) {
         if (first)
             shown_.push_back({placementOf(object), false, {}});
-        Shown& shown = shown_[static_cast<std::size_t>(index)];
-        const Placement before = shown.placement;
-        if (const std::optional<ObjectChange::Kind> kind = update(shown, object))
-            changes.push_back({*kind, index, DrawnObject(&object), before});
+        update(shown_[static_cast<std::size_t>(index)], object, index, changes);
         ++index;
     });
     return changes;

@@ -61,7 +61,7 @@ private:
         std::string caption;   ///< a label's text
     };
     template <class Object>
-    std::optional<ObjectChange::Kind> update(Shown& shown, const Object& object);
+    void update(Shown& shown, const Object& object, int index, std::vector<ObjectChange>& changes);
 
     std::optional<std::string> caption_;
     std::optional<Rect> frame_;
