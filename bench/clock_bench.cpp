@@ -146,7 +146,8 @@ int main(int argc, char* argv[])
 
     // Half a second to settle after the window shows, then the stretch measured.
     const int settle = 500;
-    const int stretch = static_cast<int>(seconds * 1000) + 2 * period + 500;   // a late first tick still has its whole stretch
+    // A late first tick still has its whole stretch.
+    const int stretch = static_cast<int>(seconds * 1000) + 2 * period + 500;
 
     if (game) {
         testing_support::HostedGame played(bench::seed);

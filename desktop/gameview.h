@@ -63,7 +63,8 @@ private:
 
     game::Host& host_;
     QTimer timer_;
-    std::array<QWidget*, game::announcerCount> announcers_;   ///< notifications for a screen reader, children of the window
+    /// Notifications for a screen reader, children of the window.
+    std::array<QWidget*, game::announcerCount> announcers_;
     QString where_;        ///< see whereTheBonusLies()
     QRegion lastRepaint_;
 };

@@ -39,6 +39,7 @@ inline constexpr SpeedDialog speedDialog{
     "Form2",
     {1800, 2040, 5430, 4020},
     "Bramlo : choix de la vitesse",
+    /* clang-format off */ // one object a row: clang-format would put each field of a long row on its own line
     {{
         {DialogObject::Kind::Label, "Label2", {360, 120, 1575, 375}, "Choisissez la vitesse de 1 à 1000 ", {}, {}},
         {DialogObject::Kind::Label, "Label3", {360, 480, 1695, 375}, "(1 trés trés rapide, 1000 trés trés lent)", {}, {}},
@@ -50,6 +51,7 @@ inline constexpr SpeedDialog speedDialog{
          " Les touches: 8=haut 6=droite 4=gauche 2 et 5 égale bas.", Rgb{128, 255, 255}, {}},
         {DialogObject::Kind::Label, "Label6", {2280, 960, 3015, 255}, "Explication: ", {}, {}},
     }},
+    // clang-format on
     false,
 };
 

@@ -45,6 +45,7 @@ private slots:
                   alt = Qt::AltModifier, meta = Qt::MetaModifier, altGr = Qt::GroupSwitchModifier,
                   keypad = Qt::KeypadModifier;
 
+        /* clang-format off */ // one key a row: clang-format would break each row before its last text
         // The top row by its keycode, 10 to 19 for the keys printed 1 to 9 then 0, whatever it types.
         QTest::newRow("azerty 1") << 10u << int(Qt::Key_Ampersand) << none << "&" << "top row 0";
         QTest::newRow("azerty 8") << 17u << int(Qt::Key_Underscore) << none << "_" << "top row 7";
@@ -79,6 +80,7 @@ private slots:
         QTest::newRow("F1") << 0u << int(Qt::Key_F1) << none << "" << "elsewhere";
         // A platform without keycodes (offscreen): no top row.
         QTest::newRow("no keycode, underscore") << 0u << int(Qt::Key_Underscore) << none << "_" << "elsewhere";
+        // clang-format on
     }
     void qtKeysInTheGamesTerms()
     {

@@ -113,6 +113,7 @@ private slots:
             std::function<void()> run;
             bool small;   ///< a step of play: a few objects move a few pixels
         };
+        /* clang-format off */ // one step a row, as played: clang-format would spread the lambdas out
         const Step steps[] = {
             {"a step", tick, true},
             {"a step", tick, true},
@@ -126,6 +127,7 @@ private slots:
             {"the next level", [&] { form.NIVEAUSUIVANT(form.dir); }, false},
             {"a step on level 2", tick, true},
         };
+        // clang-format on
         for (const Step& step : steps) {
             w.recorder.clear();
             step.run();

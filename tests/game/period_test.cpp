@@ -64,7 +64,7 @@ TEST(Period, LeadingNumberRoundedAndClampedToWhatTheClockAccepts)
         {"+-5", 0},
         {"e5", 0},
         {".", 0},
-        {"\xc2\xa0" "7", 0},                  // a no-break space is no blank
+        {std::string("\xc2\xa0") + "7", 0},                  // a no-break space is no blank
         {"1e2147483648", largest},            // an exponent beyond 32 bits
         {"1e9223372036854775807", largest},   // the largest exponent of 64 bits, and one more digit
         {"12e+9223372036854775807", largest},
@@ -74,7 +74,7 @@ TEST(Period, LeadingNumberRoundedAndClampedToWhatTheClockAccepts)
         {"\r\n7", 7},
         {"\v7", 0},                           // blanks are space, tab, CR and LF alone
         {"\f7", 0},
-        {"\x01" "7", 0},
+        {std::string("\x01") + "7", 0},
         {"      2.e5", 200000},                 // a point without decimals, then the exponent, after blanks
         {"0.1e400", largest},
         {"0.0001e+400", largest},             // the sign and the leading zeros of the decimals count

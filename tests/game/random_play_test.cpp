@@ -38,6 +38,7 @@ constexpr long ticksPerGameAtMost = 400'000;
 /// Keys a player might type: mostly the steering digits, and many that steer nothing.
 std::int16_t randomKey(std::mt19937_64& rng)
 {
+    /* clang-format off */ // the plain keys on one line, each that needs a word on its own
     static constexpr std::int16_t awkward[] = {
         '8', '6', '4', '5', '2', '0', '1', '3', '7', '9', 'a', 'Z', ' ', 13, 27, 8, 9, 0, 127, '+', '-',
         0xE9,                                      // é
@@ -46,6 +47,7 @@ std::int16_t randomKey(std::mt19937_64& rng)
         static_cast<std::int16_t>(0xD83D),         // half of an emoji
         -1, 32767, -32768,
     };
+    // clang-format on
     static constexpr std::int16_t steering[] = {'8', '6', '4', '5', '2'};
     switch (rng() % 8) {
     case 0: return static_cast<std::int16_t>(static_cast<std::uint16_t>(rng()));

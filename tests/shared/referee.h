@@ -29,7 +29,7 @@ inline const std::vector<std::string>& names()
         "Tom & Jerry &amp; &&",
         std::string(10'000, 'W'),
         "\xd9\x85\xd8\xb1\xd9\x8a\xd9\x85 12",                 // Arabic, right to left, then digits
-        "\xe2\x80\xae" "evil\xe2\x80\xac",                      // a right-to-left override
+        std::string("\xe2\x80\xae") + "evil\xe2\x80\xac",                      // a right-to-left override
         "\xf0\x9f\x90\x8d \xf0\x9f\x91\xa9\xe2\x80\x8d\xf0\x9f\x91\xa7",   // emoji and a joined family
         "tab\there\nnew line\r\x01\x1b[31m",
         std::string("nul\0inside", 10),

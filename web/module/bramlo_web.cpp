@@ -26,7 +26,7 @@
 // The page's side, reached through the object it gave the module as `page`.
 // Texts cross as UTF-8; a text the page returns is malloc'ed here and freed by the caller.
 
-// clang-format off
+/* clang-format off */ // the bodies of EM_JS and EM_ASYNC_JS are JavaScript, not C++
 // The boxes wait for the player's answer without holding the page: the tick
 // that opens one is paused there (Asyncify, see web/CMakeLists.txt) while the
 // page goes on, and resumed once the box is answered.
