@@ -65,7 +65,7 @@ private:
     QTimer timer_;
     /// Notifications for a screen reader, children of the window.
     std::array<QWidget*, game::announcerCount> announcers_;
-    QString where_;        ///< see whereTheBonusLies()
+    QString where_; ///< see whereTheBonusLies()
     QRegion lastRepaint_;
 };
 

@@ -27,15 +27,15 @@ inline Placement placementOf(const Line& line) { return LineEnds(line); }
 /// An object whose look on the screen differs from what the screen was last told.
 struct ObjectChange {
     enum class Kind {
-        Appeared,   ///< hidden before, shown now
-        Moved,      ///< shown before and now, at another place or size
-        Changed,    ///< shown before and now, at the same place, with another text
-        Hidden,     ///< shown before, hidden now
+        Appeared, ///< hidden before, shown now
+        Moved,    ///< shown before and now, at another place or size
+        Changed,  ///< shown before and now, at the same place, with another text
+        Hidden,   ///< shown before, hidden now
     };
     Kind kind;
-    int index;            ///< its place in the window's stack, 0 the lowest (Form1::forEachObjectBottomUp)
-    DrawnObject object;   ///< as it is now
-    Placement before;     ///< where it was last shown; meaningless when it appeared
+    int index;          ///< its place in the window's stack, 0 the lowest (Form1::forEachObjectBottomUp)
+    DrawnObject object; ///< as it is now
+    Placement before;   ///< where it was last shown; meaningless when it appeared
 };
 
 /// What a screen was last told of the game window: its caption, frame and
@@ -55,7 +55,7 @@ private:
     struct Shown {
         Placement placement;
         bool visible = false;
-        std::string caption;   ///< a label's text
+        std::string caption; ///< a label's text
     };
     template <class Object>
     std::optional<ObjectChange::Kind> update(Shown& shown, const Object& object);
@@ -63,7 +63,7 @@ private:
     std::optional<std::string> caption_;
     std::optional<Rect> frame_;
     std::optional<int> period_;
-    std::vector<Shown> shown_;   ///< empty until the screen was first told
+    std::vector<Shown> shown_; ///< empty until the screen was first told
 };
 
 } // namespace game

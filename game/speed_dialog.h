@@ -16,18 +16,18 @@ namespace game {
 struct DialogObject {
     enum class Kind { Label, TextBox, Button };
     Kind kind;
-    std::string_view name;             ///< the object's name: Label2, Text1, Command1...
-    Rect place;                        ///< in twips of the dialog's client area
-    std::string_view text;             ///< UTF-8, exactly, blanks at the ends included
-    std::optional<Rgb> back;           ///< none: the window's own background
-    std::string_view accessibleName;   ///< what a screen reader calls it; empty: its text without the blanks at the ends
+    std::string_view name;           ///< the object's name: Label2, Text1, Command1...
+    Rect place;                      ///< in twips of the dialog's client area
+    std::string_view text;           ///< UTF-8, exactly, blanks at the ends included
+    std::optional<Rgb> back;         ///< none: the window's own background
+    std::string_view accessibleName; ///< what a screen reader calls it; empty: its text without the blanks at the ends
 };
 
 /// The speed dialog: a text box for the clock's period in milliseconds, "Vallider" and help texts.
 struct SpeedDialog {
     std::string_view caption;
-    Rect frame;                        ///< its outer frame on the screen, in twips
-    std::string_view accessibleName;   ///< what a screen reader says of it; "Form2" would mean nothing
+    Rect frame;                      ///< its outer frame on the screen, in twips
+    std::string_view accessibleName; ///< what a screen reader says of it; "Form2" would mean nothing
     /// In tab order; only the text box and the button take the focus, the text box first.
     std::array<DialogObject, 7> objects;
     /// "Vallider" is neither the default button nor the cancel button: Enter typed

@@ -38,7 +38,7 @@ TEST(OddKeysAndNames, AHeldKeyTurnsOncePerTick)
     game.vallider(60, 50);
     game.ticks(1);
     for (int i = 0; i < 1000; ++i)
-        game.key('8');   // its repeats, then a 4 that would apply to heading 8
+        game.key('8'); // its repeats, then a 4 that would apply to heading 8
     game.key('4');
     EXPECT_EQ(game.form.DIRECTION, game::headingUp);
     game.ticks(1);

@@ -100,10 +100,7 @@ TEST(KeyRecord, TheUnitsTypedAreLeftAfterTheKey)
 }
 
 /// The numbers of one call, every slot NaN until written.
-std::vector<double> unwritten()
-{
-    return std::vector<double>(b::callSlots, std::numeric_limits<double>::quiet_NaN());
-}
+std::vector<double> unwritten() { return std::vector<double>(b::callSlots, std::numeric_limits<double>::quiet_NaN()); }
 
 /// Every field of the record written, each at its declared slot, and no slot beyond them.
 template <std::size_t N>
