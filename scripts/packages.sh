@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034 # the lists are read by the scripts that source this file
 # Sourced by ./run and ./test: installs the Debian packages that are missing,
 # and does nothing (quickly) when all are there.
 
