@@ -20,7 +20,7 @@ struct BareWindow {
         timer.setTimerType(Qt::PreciseTimer);
     }
     QWidget window;
-    QLabel label;   ///< shows the count of ticks
+    QLabel label; ///< shows the count of ticks
     QTimer timer;
 };
 

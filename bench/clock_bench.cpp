@@ -33,7 +33,9 @@ double cpuSeconds()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    const auto s = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    const auto s = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
     return s(usage.ru_utime) + s(usage.ru_stime);
 }
 
@@ -69,7 +71,8 @@ private:
 void report(const std::vector<Clock::time_point>& ticks, int period, double seconds, double cpu)
 {
     // Ticks counted over `seconds` from the first one.
-    const Clock::time_point end = ticks.front() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    const Clock::time_point end =
+        ticks.front() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     std::size_t count = 0;
     double largest = 0, smallest = 1e9;
     for (std::size_t i = 0; i < ticks.size() && ticks[i] < end; ++i) {
@@ -81,8 +84,8 @@ void report(const std::vector<Clock::time_point>& ticks, int period, double seco
         }
     }
     const double nominal = seconds * 1000.0 / period;
-    std::printf("ticks %zu\nnominal %.0f\nticks_pct %.3f\nmax_gap_ms %.3f\nmin_gap_ms %.3f\ncpu_pct %.3f\n", count, nominal,
-                100.0 * static_cast<double>(count) / nominal, largest, smallest, 100.0 * cpu / seconds);
+    std::printf("ticks %zu\nnominal %.0f\nticks_pct %.3f\nmax_gap_ms %.3f\nmin_gap_ms %.3f\ncpu_pct %.3f\n", count,
+                nominal, 100.0 * static_cast<double>(count) / nominal, largest, smallest, 100.0 * cpu / seconds);
 }
 
 /// Sleeps to each deadline and schedules the next as a precise Qt timer does:
@@ -91,11 +94,13 @@ std::vector<Clock::time_point> sleepTicks(int period, double seconds)
 {
     std::vector<Clock::time_point> ticks;
     const auto interval = std::chrono::milliseconds(period);
-    const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)) + interval;
+    const auto end =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)) + interval;
     auto next = Clock::now() + interval;
     while (next < end) {
         const auto sinceEpoch = std::chrono::duration_cast<std::chrono::nanoseconds>(next.time_since_epoch()).count();
-        const timespec deadline{static_cast<time_t>(sinceEpoch / 1000000000), static_cast<long>(sinceEpoch % 1000000000)};
+        const timespec deadline{static_cast<time_t>(sinceEpoch / 1000000000),
+                                static_cast<long>(sinceEpoch % 1000000000)};
         while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) != 0) {
         }
         const auto woke = Clock::now();
@@ -146,7 +151,8 @@ int main(int argc, char* argv[])
 
     // Half a second to settle after the window shows, then the stretch measured.
     const int settle = 500;
-    const int stretch = static_cast<int>(seconds * 1000) + 2 * period + 500;   // a late first tick still has its whole stretch
+    // A late first tick still has its whole stretch.
+    const int stretch = static_cast<int>(seconds * 1000) + 2 * period + 500;
 
     if (game) {
         testing_support::HostedGame played(bench::seed);
@@ -157,7 +163,7 @@ int main(int argc, char* argv[])
         played.vallider();
         QTimer::singleShot(settle, [&] {
             application.installEventFilter(&watch);
-            form.Timer1.Interval = period;   // as "Vallider" sets it
+            form.Timer1.Interval = period; // as "Vallider" sets it
             cpuFrom = cpuSeconds();
             host.showChanges();
             QTimer::singleShot(stretch, [&] {

@@ -20,8 +20,8 @@ struct PaintedGame {
 
     explicit PaintedGame(qreal ratio)
     {
-        game.lightWholeTrail();          // "Vallider" with "0": no clock, the benchmark ticks
-        game.host.showChanges();         // the window's size, from the game's frame
+        game.lightWholeTrail();  // "Vallider" with "0": no clock, the benchmark ticks
+        game.host.showChanges(); // the window's size, from the game's frame
         image = QImage(view.size() * ratio, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(ratio);
         view.render(&image);
@@ -43,7 +43,7 @@ void tickAndRepaint(benchmark::State& state)
     PaintedGame painted(static_cast<qreal>(state.range(0)));
     double area = 0;
     for (auto _ : state) {
-        painted.game.tick();   // through the host, which tells the window what changed
+        painted.game.tick(); // through the host, which tells the window what changed
         const QRegion changes = painted.view.lastRepaint();
         painted.view.render(&painted.image, changes.boundingRect().topLeft(), changes);
         benchmark::ClobberMemory();

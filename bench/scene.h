@@ -35,7 +35,7 @@ inline std::int16_t loopKey(const game::Form1& form)
 
 /// A game loaded by "Vallider" and brought to a level, its head on the loop.
 struct LoopingGame : testing_support::HostedGame {
-    long long ticks = 0;   ///< ticks since the level started
+    long long ticks = 0; ///< ticks since the level started
 
     /// Loads the game and, past level 1, moves to `level` the way the gate does.
     explicit LoopingGame(int level = 10) : testing_support::HostedGame(seed)
@@ -44,7 +44,7 @@ struct LoopingGame : testing_support::HostedGame {
         if (level > 1) {
             form.NIVEAU = static_cast<std::int16_t>(level - 1);
             form.NIVEAUSUIVANT(form.dir);
-            toolkit.boxes.clear();   // "niveau suivant"
+            toolkit.boxes.clear(); // "niveau suivant"
             host.showChanges();
         }
     }

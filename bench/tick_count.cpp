@@ -25,7 +25,7 @@ int main(int argc, char* argv[])
     bench::LoopingGame game(10);
     if (std::strcmp(argv[1], "ticks") == 0) {
         game.lightWholeTrail();
-        CALLGRIND_ZERO_STATS;   // count only the ticks of the lit trail
+        CALLGRIND_ZERO_STATS; // count only the ticks of the lit trail
         for (long i = 0; i < count; ++i)
             game.tickTheHandlers();
         std::printf("ticks %ld boxes %zu\n", count, game.toolkit.boxes.size());
@@ -35,6 +35,7 @@ int main(int argc, char* argv[])
     CALLGRIND_ZERO_STATS;
     for (long i = 0; i < count; ++i)
         game.form.PLACEBONUS();
-    std::printf("placebonus %ld cells_drawn %.4f\n", count, static_cast<double>(game.toolkit.draws - before) / 2.0 / count);
+    std::printf("placebonus %ld cells_drawn %.4f\n", count,
+                static_cast<double>(game.toolkit.draws - before) / 2.0 / count);
     return 0;
 }

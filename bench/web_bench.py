@@ -38,7 +38,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
-from browser import chromium, game_loaded, served  # noqa: E402
+from browser import chromium, game_loaded, served  # noqa: E402 (after sys.path reaches tests/web/)
 
 AUTOPILOT = """
 (() => {

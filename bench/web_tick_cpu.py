@@ -19,11 +19,12 @@ import os
 import statistics
 import sys
 
+from selenium.webdriver.common.by import By
+
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import chromium, game_loaded, served  # noqa: E402
-from selenium.webdriver.common.by import By  # noqa: E402
-from web_bench import START_DRAWS, TRAIL_DRAWS, SEGMENTS  # noqa: E402
+from browser import chromium, game_loaded, served  # noqa: E402 (after sys.path reaches tests/web/)
+from web_bench import START_DRAWS, TRAIL_DRAWS, SEGMENTS  # noqa: E402 (after sys.path reaches bench/)
 
 # The page's clock, caught before the page loads: the test calls its tick itself.
 CATCH_CLOCK = """

@@ -18,11 +18,12 @@ import os
 import sys
 import time
 
+from selenium.webdriver.common.by import By
+
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import chromium, game_loaded, served  # noqa: E402
-from selenium.webdriver.common.by import By  # noqa: E402
-from web_bench import AUTOPILOT, START_DRAWS, TRAIL_DRAWS, SEGMENTS  # noqa: E402
+from browser import chromium, game_loaded, served  # noqa: E402 (after sys.path reaches tests/web/)
+from web_bench import AUTOPILOT, START_DRAWS, TRAIL_DRAWS, SEGMENTS  # noqa: E402 (after sys.path reaches bench/)
 
 
 def kind(function, url):
@@ -47,7 +48,7 @@ def main():
         field.clear()
         field.send_keys("100")
         driver.find_element(By.ID, "Command1").click()
-        lit = lambda: driver.execute_script("return bramloTest.state().lit")  # noqa: E731
+        lit = lambda: driver.execute_script("return bramloTest.state().lit")
         while trail and lit() != SEGMENTS:
             time.sleep(0.2)
         time.sleep(2)   # the module and the page warmed up as in play

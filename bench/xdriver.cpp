@@ -71,9 +71,9 @@ void pause(double seconds)
 
 /// A top-level window as the driver has seen it.
 struct Seen {
-    double mapped = 0;       ///< when it was mapped, 0 until then
-    double firstDrawn = 0;   ///< when something was first drawn in it once mapped
-    std::string title;       ///< as it was when mapped
+    double mapped = 0;     ///< when it was mapped, 0 until then
+    double firstDrawn = 0; ///< when something was first drawn in it once mapped
+    std::string title;     ///< as it was when mapped
 };
 
 /// Windows come and go while the driver looks at them: an error about one
@@ -175,7 +175,7 @@ public:
     void type(const std::string& text)
     {
         for (const char c : text)
-            key(static_cast<KeySym>(static_cast<unsigned char>(c)));   // digits: their Latin-1 keysyms
+            key(static_cast<KeySym>(static_cast<unsigned char>(c))); // digits: their Latin-1 keysyms
     }
 
     /// Moves the pointer to a point of a window's client area.
@@ -255,7 +255,7 @@ long field(const std::string& path, const std::string& name)
 /// CPU time and wake-ups of every thread of a process.
 struct Usage {
     double cpuSeconds = 0;
-    long wakeups = 0;   ///< context switches, voluntary or not: each is a sleep ended or a thread preempted
+    long wakeups = 0; ///< context switches, voluntary or not: each is a sleep ended or a thread preempted
 };
 
 Usage usageOf(pid_t pid)
@@ -269,7 +269,7 @@ Usage usageOf(pid_t pid)
         if (entry->d_name[0] == '.')
             continue;
         const std::string task = tasks + "/" + entry->d_name;
-        std::ifstream schedstat(task + "/schedstat");   // nanoseconds on the CPU, first
+        std::ifstream schedstat(task + "/schedstat"); // nanoseconds on the CPU, first
         double ns = 0;
         if (schedstat >> ns)
             usage.cpuSeconds += ns * 1e-9;
@@ -342,7 +342,7 @@ int main(int argc, char* argv[])
         pause(0.1);
         x.key(XK_a, true);
         x.type(std::to_string(period));
-        x.pointAt(first, 104 + 129 / 2, 168 + 49 / 2);   // the middle of "Vallider"
+        x.pointAt(first, 104 + 129 / 2, 168 + 49 / 2); // the middle of "Vallider"
         pause(0.3);
         x.pump(0);
         const double clicked = now();
@@ -366,7 +366,7 @@ int main(int argc, char* argv[])
     const Usage before = usageOf(child);
     const double from = now();
     const double turnEvery = period > 0 ? std::clamp(period * 20 / 1000.0, 0.2, 5.0) : 0;
-    const char turns[] = {'8', '6', '2', '4'};   // up, right, down, left: clockwise
+    const char turns[] = {'8', '6', '2', '4'}; // up, right, down, left: clockwise
     int turn = 0;
     double nextTurn = from;
     while (now() < from + seconds) {

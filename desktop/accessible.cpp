@@ -1,6 +1,5 @@
 #include "desktop/accessible.h"
 
-
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -85,8 +84,8 @@ public:
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
                          int* endOffset) const override
     {
-        if (boundary == QAccessible::LineBoundary || boundary == QAccessible::ParagraphBoundary
-            || boundary == QAccessible::NoBoundary) {
+        if (boundary == QAccessible::LineBoundary || boundary == QAccessible::ParagraphBoundary ||
+            boundary == QAccessible::NoBoundary) {
             // The one line is the whole text, at any offset up to its end.
             *startOffset = 0;
             *endOffset = characterCount();
@@ -141,8 +140,8 @@ public:
         const QFontMetrics metrics(field()->font());
         const int cursor = field()->cursorPosition();
         const QRect caret = field()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        const int x = caret.x() + metrics.horizontalAdvance(text.left(offset))
-                      - metrics.horizontalAdvance(text.left(cursor));
+        const int x =
+            caret.x() + metrics.horizontalAdvance(text.left(offset)) - metrics.horizontalAdvance(text.left(cursor));
         const QRect local(x, caret.y(), metrics.horizontalAdvance(text.mid(offset, 1)), caret.height());
         return QRect(field()->mapToGlobal(local.topLeft()), local.size());
     }

@@ -6,10 +6,7 @@
 
 namespace desktop {
 
-QString qtTranslationsFolder()
-{
-    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-}
+QString qtTranslationsFolder() { return QLibraryInfo::path(QLibraryInfo::TranslationsPath); }
 
 bool speakFrench(QCoreApplication& application, const QString& folder)
 {

@@ -8,7 +8,6 @@
 #include <QPaintEngine>
 #include <QPainter>
 
-
 namespace desktop {
 namespace {
 
@@ -42,7 +41,7 @@ GameView::GameView(game::Host& host, QWidget* parent) : QWidget(parent), host_(h
         announcer->setGeometry(0, 0, 1, 1);
         announcer->setAttribute(Qt::WA_TransparentForMouseEvents);
         announcer->setFocusPolicy(Qt::NoFocus);
-        announcer->hide();   // until there is something to say: shown empty, it would be read as the window opens
+        announcer->hide(); // until there is something to say: shown empty, it would be read as the window opens
     }
     host_.setScreen(*this);
 }
@@ -50,32 +49,23 @@ GameView::GameView(game::Host& host, QWidget* parent) : QWidget(parent), host_(h
 void GameView::open()
 {
     show();
-    activateWindow();   // the game window takes the keys from the speed dialog
+    activateWindow(); // the game window takes the keys from the speed dialog
 }
 
-void GameView::caption(const std::string& text)
-{
-    setWindowTitle(QString::fromStdString(text));
-}
+void GameView::caption(const std::string& text) { setWindowTitle(QString::fromStdString(text)); }
 
 // The score labels are painted, not widgets: the window itself tells a screen
 // reader the level and both scores, e.g. "Bramlo niveau 2, Score Niveau 30, Score Total 130".
-void GameView::spokenName(const std::string& text)
-{
-    setAccessibleName(QString::fromStdString(text));
-}
+void GameView::spokenName(const std::string& text) { setAccessibleName(QString::fromStdString(text)); }
 
-void GameView::frame(const game::Rect& outer)
-{
-    placeWindow(*this, outer);
-}
+void GameView::frame(const game::Rect& outer) { placeWindow(*this, outer); }
 
 void GameView::period(int milliseconds)
 {
     if (milliseconds > 0)
         timer_.start(milliseconds);
     else
-        timer_.stop();   // 0 stops the clock; Qt's interval 0 would spin
+        timer_.stop(); // 0 stops the clock; Qt's interval 0 would spin
 }
 
 void GameView::objects(const std::vector<game::ObjectChange>& changes)
@@ -100,10 +90,7 @@ void GameView::announce(const std::string& text, int announcer)
 // through the window's accessible (desktop/accessible.cpp). Never set as the
 // description: a change at every step would keep a screen reader, and the
 // keys behind it, busy behind the clock.
-void GameView::description(const std::string& text)
-{
-    where_ = QString::fromStdString(text);
-}
+void GameView::description(const std::string& text) { where_ = QString::fromStdString(text); }
 
 void GameView::gameEnded()
 {

@@ -63,8 +63,9 @@ private:
 
     game::Host& host_;
     QTimer timer_;
-    std::array<QWidget*, game::announcerCount> announcers_;   ///< notifications for a screen reader, children of the window
-    QString where_;        ///< see whereTheBonusLies()
+    /// Notifications for a screen reader, children of the window.
+    std::array<QWidget*, game::announcerCount> announcers_;
+    QString where_; ///< see whereTheBonusLies()
     QRegion lastRepaint_;
 };
 

@@ -24,11 +24,11 @@ struct Launch {
             return session->view;
         });
     }
-    ~Launch() { delete speed.data(); }   // still there when the program ends before a close
+    ~Launch() { delete speed.data(); } // still there when the program ends before a close
     Launch(const Launch&) = delete;
     Launch& operator=(const Launch&) = delete;
 
-    std::unique_ptr<Session> session;   ///< none until "Vallider"
+    std::unique_ptr<Session> session; ///< none until "Vallider"
     /// The speed dialog, until it is closed: it frees itself then.
     QPointer<Form2> speed;
 

@@ -2,7 +2,4 @@
 
 #include "desktop/program.h"
 
-int main(int argc, char* argv[])
-{
-    return desktop::runProgram(argc, argv);
-}
+int main(int argc, char* argv[]) { return desktop::runProgram(argc, argv); }

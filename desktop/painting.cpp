@@ -81,7 +81,7 @@ std::vector<game::PixelRect> toDevicePlaces(const QRegion& region, qreal ratio)
 
 void paint(QPainter& painter, const std::vector<game::PaintOp>& ops, qreal ratio, const QPalette& palette)
 {
-    const QFont base = painter.font();   // the window's font, whose fallbacks the labels' fonts keep
+    const QFont base = painter.font(); // the window's font, whose fallbacks the labels' fonts keep
     const QColor background = palette.color(QPalette::Window);
     const QColor text = palette.color(QPalette::WindowText);
     const auto colourOr = [](const std::optional<game::Rgb>& c, const QColor& window) {

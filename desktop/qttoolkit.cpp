@@ -9,12 +9,11 @@
 #include <QMessageBox>
 #include <QTextBoundaryFinder>
 
-
 namespace desktop {
 namespace {
 
 // A box must fit on the screen whatever the player typed as a name.
-constexpr int longestUnbrokenRun = 30;   // characters the box leaves without a chance to wrap
+constexpr int longestUnbrokenRun = 30; // characters the box leaves without a chance to wrap
 constexpr int mostCharactersShown = 500;
 constexpr int mostLinesShown = 12;
 constexpr QChar zeroWidthSpace(0x200B);
@@ -77,16 +76,16 @@ void QtToolkit::MsgBox(const std::string& text)
     if (shown != whole)
         box.setAccessibleDescription(whole);
     box.setStandardButtons(QMessageBox::Ok);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));   // French even without Qt's translation
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK")); // French even without Qt's translation
     if (shown != whole)
-        box.setDetailedText(whole);   // too long to show whole: all of it, in a scrolling field
-    box.setEscapeButton(QMessageBox::Ok);   // Escape and the close box dismiss it like OK
+        box.setDetailedText(whole);       // too long to show whole: all of it, in a scrolling field
+    box.setEscapeButton(QMessageBox::Ok); // Escape and the close box dismiss it like OK
     box.exec();
 }
 
 std::string QtToolkit::InputBox(const std::string& prompt)
 {
-    installAccessibles();   // the name's field read whole
+    installAccessibles(); // the name's field read whole
     QInputDialog box(parent_);
     box.setWindowTitle(QString::fromUtf8(boxTitle));
     box.setInputMode(QInputDialog::TextInput);
@@ -104,9 +103,6 @@ std::string QtToolkit::InputBox(const std::string& prompt)
     return box.textValue().toStdString();
 }
 
-void QtToolkit::End()
-{
-    throw game::GameEnded{};
-}
+void QtToolkit::End() { throw game::GameEnded{}; }
 
 } // namespace desktop

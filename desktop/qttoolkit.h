@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QWidget>
 
-
 namespace desktop {
 
 /// The title of every box of the game.

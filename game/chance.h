@@ -10,10 +10,7 @@
 namespace game {
 
 /// A uniform number in [0, 1) from 64 random bits: their top 53, as many as a double holds, so never 1.
-constexpr double unitInterval(std::uint64_t bits)
-{
-    return static_cast<double>(bits >> 11) * 0x1.0p-53;
-}
+constexpr double unitInterval(std::uint64_t bits) { return static_cast<double>(bits >> 11) * 0x1.0p-53; }
 
 /// A seed for a desktop's Randomize(): two clocks mixed, so that two games
 /// started in the same second still differ. The game itself never reads a clock.
@@ -57,7 +54,7 @@ public:
     void queue(double r)
     {
         if (!(r >= 0.0))
-            r = 0.0;   // NaN too
+            r = 0.0; // NaN too
         if (r >= 1.0)
             r = 0x1.fffffffffffffp-1;
         queued_.push_back(r);

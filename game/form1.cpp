@@ -3,7 +3,6 @@
 namespace game {
 namespace {
 
-
 struct SegmentLook {
     int left, top;
     Rgb fill;
@@ -30,10 +29,22 @@ constexpr std::array<SegmentLook, segmentCount> segments{{
 
 // The bars as the window is created; level 1's layout replaces them at load.
 constexpr std::array<Rect, barCount> obstacles{{
-    {2040, 1920, 135, 1815}, {4680, 1920, 135, 1815}, {2160, 3600, 2535, 135}, {2160, 1920, 1695, 135},
-    {3360, 3720, 135, 1455}, {3120, 360, 135, 1575},  {480, 2640, 1575, 135},  {4800, 2640, 1575, 135},
-    {1080, 840, 1215, 135},  {4920, 4440, 1455, 135}, {960, 4440, 1695, 135},  {4920, 840, 1455, 135},
-    {1560, 480, 135, 975},   {5520, 3840, 135, 1215}, {5520, 1200, 135, 1215}, {1320, 3840, 135, 1215},
+    {2040, 1920, 135, 1815},
+    {4680, 1920, 135, 1815},
+    {2160, 3600, 2535, 135},
+    {2160, 1920, 1695, 135},
+    {3360, 3720, 135, 1455},
+    {3120, 360, 135, 1575},
+    {480, 2640, 1575, 135},
+    {4800, 2640, 1575, 135},
+    {1080, 840, 1215, 135},
+    {4920, 4440, 1455, 135},
+    {960, 4440, 1695, 135},
+    {4920, 840, 1455, 135},
+    {1560, 480, 135, 975},
+    {5520, 3840, 135, 1215},
+    {5520, 1200, 135, 1215},
+    {1320, 3840, 135, 1215},
 }};
 
 constexpr Rgb black{0, 0, 0};
@@ -91,7 +102,8 @@ Form1::Form1(Toolkit& toolkit) : toolkit_(toolkit)
     }
 
     Label1 = scoreLabel(6600, 240, 1335, "Score Niveau", {defaultWindowFont().families, 9.75});
-    lblscore = scoreLabel(6720, 720, 975, "0", {{"SAS Monospace Bold", "SAS Monospace", "DejaVu Sans Mono"}, 9.75, true});
+    lblscore =
+        scoreLabel(6720, 720, 975, "0", {{"SAS Monospace Bold", "SAS Monospace", "DejaVu Sans Mono"}, 9.75, true});
     Label2 = scoreLabel(6600, 1800, 1455, "Score Total");
     Lblscoretot = scoreLabel(6840, 2280, 975, "0");
 }

@@ -34,29 +34,29 @@ public:
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;
 
-    std::string Caption = "Bramlo niveau 1";   ///< UTF-8 window title
-    Shape carre;                            ///< the field frame
-    Shape tovrin;                           ///< the round head
-    Label bonus;                            ///< the bonus glyph
+    std::string Caption = "Bramlo niveau 1"; ///< UTF-8 window title
+    Shape carre;                             ///< the field frame
+    Shape tovrin;                            ///< the round head
+    Label bonus;                             ///< the bonus glyph
     Label Label1, lblscore, Label2, Lblscoretot;
-    Line Line1;                             ///< the exit gate in the top wall
-    Timer Timer1;                           ///< the game clock
+    Line Line1;   ///< the exit gate in the top wall
+    Timer Timer1; ///< the game clock
 
-    Shape& Q(int i) { return Q_.at(static_cast<std::size_t>(i - 1)); }    ///< trail segment 1..40
+    Shape& Q(int i) { return Q_.at(static_cast<std::size_t>(i - 1)); } ///< trail segment 1..40
     const Shape& Q(int i) const { return Q_.at(static_cast<std::size_t>(i - 1)); }
     Shape& obs(int i) { return obs_.at(static_cast<std::size_t>(i - 1)); } ///< obstacle bar 1..16
     const Shape& obs(int i) const { return obs_.at(static_cast<std::size_t>(i - 1)); }
 
     // The nine state variables, in their order of declaration.
-    std::int16_t TOUCHELIBRE = 0;   ///< the key gate: the next key press may turn the head
-    std::int16_t DIRECTION = 0;     ///< the head's heading code
-    std::int16_t VIT = 0;           ///< one step, in twips
-    std::int16_t BONUSX = 0;        ///< bonus column, 1..68
-    std::int16_t BONUSY = 0;        ///< bonus row, 1..58
-    std::int16_t SCORE = 0;         ///< points of the current level
+    std::int16_t TOUCHELIBRE = 0; ///< the key gate: the next key press may turn the head
+    std::int16_t DIRECTION = 0;   ///< the head's heading code
+    std::int16_t VIT = 0;         ///< one step, in twips
+    std::int16_t BONUSX = 0;      ///< bonus column, 1..68
+    std::int16_t BONUSY = 0;      ///< bonus row, 1..58
+    std::int16_t SCORE = 0;       ///< points of the current level
     Directions dir{};
-    std::int16_t NIVEAU = 0;        ///< the level, 1..10, then 11 for good
-    std::int16_t SCORETOTAL = 0;    ///< points since the start of the game
+    std::int16_t NIVEAU = 0;     ///< the level, 1..10, then 11 for good
+    std::int16_t SCORETOTAL = 0; ///< points since the start of the game
 
     // Event handlers.
     /// The Load event, after the window has been shown: set up the world and level 1.
@@ -69,12 +69,10 @@ public:
     // Procedures; every argument is passed by reference. The arguments bear the
     // game's names here; the definitions name them apart from the members that
     // the callers pass, so that no body hides a member behind an argument.
-    void INITIALISATION(std::int16_t& VIT, Shape& CARRE, Shape& tovrin, std::int16_t& DIRECTION,
-                        std::int16_t& SCORE);
+    void INITIALISATION(std::int16_t& VIT, Shape& CARRE, Shape& tovrin, std::int16_t& DIRECTION, std::int16_t& SCORE);
     void MANGER(Label& BONUS, Shape& tovrin, std::int16_t& SCORE, std::int16_t& NIVEAU);
     void BOUGE(std::int16_t& VIT, Directions& dir, std::int16_t& DIRECTION);
-    void CONTACT(std::int16_t& DIRECTION, Directions& dir, Variant& VIE, std::int16_t& SCORE,
-                 std::int16_t& SCORETOTAL);
+    void CONTACT(std::int16_t& DIRECTION, Directions& dir, Variant& VIE, std::int16_t& SCORE, std::int16_t& SCORETOTAL);
     void NIVEAUSUIVANT(Directions& dir);
     void NIVEAU1();
     void NIVEAU2();

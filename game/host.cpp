@@ -51,7 +51,7 @@ void Host::setScreen(Screen& screen)
 void Host::vallider(std::string_view speedText)
 {
     if (opened_ || ended_ || closed_)
-        return;   // the game window exists already: "Vallider" went with its dialog
+        return; // the game window exists already: "Vallider" went with its dialog
     opened_ = true;
     const int period = readPeriod(speedText);
     // Reaching the clock brings the game window into being and runs its Load event,
@@ -89,10 +89,7 @@ void Host::type(std::u16string_view units)
     }
 }
 
-void Host::close()
-{
-    closed_ = true;
-}
+void Host::close() { closed_ = true; }
 
 // Every call into the game goes through here. A box opened by the game may run
 // an event loop inside the handler: a tick or a key that comes meanwhile is
@@ -114,7 +111,7 @@ void Host::run(Handler&& handler)
 void Host::showChanges()
 {
     if (ended_ || closed_)
-        return;   // the window is gone
+        return; // the window is gone
     const WindowChanges window = scene_.changes(form_);
     if (window.caption)
         screen_->caption(*window.caption);
@@ -145,7 +142,7 @@ void Host::HostedToolkit::End()
 {
     host_.gameOver();
     edition_.End();
-    std::abort();   // an End() that returned would let the rules run on
+    std::abort(); // an End() that returned would let the rules run on
 }
 
 } // namespace game

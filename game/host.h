@@ -82,8 +82,8 @@ private:
     Screen* screen_;
     Scene scene_;
     Narrator narrator_;
-    bool opened_ = false;   ///< "Vallider" has brought the game window into being
-    bool busy_ = false;     ///< a handler is running, its boxes included
+    bool opened_ = false; ///< "Vallider" has brought the game window into being
+    bool busy_ = false;   ///< a handler is running, its boxes included
     bool ended_ = false;
     bool closed_ = false;
     int ticks_ = 0;

@@ -3,15 +3,9 @@
 namespace game {
 namespace {
 
-bool isAsciiDigit(const std::u16string& text)
-{
-    return text.size() == 1 && text[0] >= u'0' && text[0] <= u'9';
-}
+bool isAsciiDigit(const std::u16string& text) { return text.size() == 1 && text[0] >= u'0' && text[0] <= u'9'; }
 
-std::u16string digit(int value)
-{
-    return std::u16string(1, static_cast<char16_t>(u'0' + value));
-}
+std::u16string digit(int value) { return std::u16string(1, static_cast<char16_t>(u'0' + value)); }
 
 } // namespace
 
@@ -34,8 +28,7 @@ std::u16string gameCharacters(const Key& key)
     // The arrows of the keypad and of the arrow block point the way of their digit;
     // the rest of the keypad with NumLock off types the digit printed on the key,
     // as it would with NumLock on, so it closes the key gate the same way.
-    if ((key.place == Key::Place::Arrow || key.place == Key::Place::Keypad) && key.position >= 0 &&
-        key.position <= 9)
+    if ((key.place == Key::Place::Arrow || key.place == Key::Place::Keypad) && key.position >= 0 && key.position <= 9)
         return digit(key.position);
     return {};
 }

@@ -14,10 +14,10 @@ struct Key {
 
     /// Where the key is, when the platform knows it.
     enum class Place {
-        Unknown,   ///< anywhere else, or the platform cannot tell
-        TopRow,    ///< the top row's digit keys; `position` 0..9 from the left, printed 1..9 then 0
-        Arrow,     ///< the arrow block, or the keypad's arrows; `position` one of the arrows below
-        Keypad,    ///< the numeric keypad's digit keys; `position` the digit printed on it, 0..9
+        Unknown, ///< anywhere else, or the platform cannot tell
+        TopRow,  ///< the top row's digit keys; `position` 0..9 from the left, printed 1..9 then 0
+        Arrow,   ///< the arrow block, or the keypad's arrows; `position` one of the arrows below
+        Keypad,  ///< the numeric keypad's digit keys; `position` the digit printed on it, 0..9
     };
     Place place = Place::Unknown;
     int position = 0;

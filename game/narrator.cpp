@@ -7,10 +7,7 @@ namespace game {
 namespace {
 
 /// "1 case", "3 cases".
-std::string cells(int count)
-{
-    return std::to_string(count) + (count == 1 ? " case" : " cases");
-}
+std::string cells(int count) { return std::to_string(count) + (count == 1 ? " case" : " cases"); }
 
 std::string across(int steps)
 {
@@ -42,10 +39,7 @@ std::string heading(std::int16_t code)
 constexpr int cell = bonusLeftOf(1) - bonusLeftOf(0);
 
 /// Twips to whole cells, to the nearest.
-int cellsIn(int twips)
-{
-    return static_cast<int>(std::lround(static_cast<double>(twips) / cell));
-}
+int cellsIn(int twips) { return static_cast<int>(std::lround(static_cast<double>(twips) / cell)); }
 
 } // namespace
 

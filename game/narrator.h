@@ -15,8 +15,8 @@ std::string whereTheBonusLies(const Form1& form);
 
 /// What a sighted player reads of the game's progress.
 struct Progress {
-    std::string levelScore;   ///< e.g. "Score Niveau 10"
-    std::string totalScore;   ///< e.g. "Score Total 110"
+    std::string levelScore; ///< e.g. "Score Niveau 10"
+    std::string totalScore; ///< e.g. "Score Total 110"
     int level = 0;
     bool gateOpen = false;
     friend bool operator==(const Progress&, const Progress&) = default;
@@ -40,8 +40,8 @@ struct Announcement {
 
 /// What a screen reader is to be told anew; none where nothing changed.
 struct Narration {
-    std::optional<std::string> spokenName;    ///< the window's name, with the scores
-    std::optional<std::string> description;   ///< where the bonus lies, read when asked
+    std::optional<std::string> spokenName;  ///< the window's name, with the scores
+    std::optional<std::string> description; ///< where the bonus lies, read when asked
     std::optional<Announcement> announcement;
 };
 
@@ -59,7 +59,7 @@ public:
 
 private:
     std::optional<std::string> spokenName_, description_;
-    Progress told_;   ///< the progress as last told
+    Progress told_; ///< the progress as last told
     bool announcing_ = false;
     int nextAnnouncer_ = 0;
 };

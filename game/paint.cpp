@@ -23,8 +23,8 @@ PixelRect widened(const PixelRect& r, int by) { return {r.left - by, r.top - by,
 /// A box in twips, in device pixels.
 PixelRect boxPixels(const Rect& box, double ratio)
 {
-    return {toDevicePixels(box.Left, ratio), toDevicePixels(box.Top, ratio), toDevicePixels(box.Left + box.Width, ratio),
-            toDevicePixels(box.Top + box.Height, ratio)};
+    return {toDevicePixels(box.Left, ratio), toDevicePixels(box.Top, ratio),
+            toDevicePixels(box.Left + box.Width, ratio), toDevicePixels(box.Top + box.Height, ratio)};
 }
 
 /// The pixels of a line given by its ends in twips: at least a band wide, as it is painted.
@@ -32,7 +32,8 @@ PixelRect linePixels(const LineEnds& ends, double ratio)
 {
     const auto [x1, y1, x2, y2] = ends;
     return {toDevicePixels(std::min(x1, x2), ratio), toDevicePixels(std::min(y1, y2), ratio),
-            toDevicePixels(std::max(x1, x2), ratio) + band(ratio), toDevicePixels(std::max(y1, y2), ratio) + band(ratio)};
+            toDevicePixels(std::max(x1, x2), ratio) + band(ratio),
+            toDevicePixels(std::max(y1, y2), ratio) + band(ratio)};
 }
 
 /// The device pixels that painting an object standing there may touch.
@@ -42,10 +43,7 @@ PixelRect placeOf(const Rect& box, double ratio)
     return pixels.empty() ? PixelRect{} : widened(pixels, margin(ratio));
 }
 
-PixelRect placeOf(const LineEnds& ends, double ratio)
-{
-    return widened(linePixels(ends, ratio), margin(ratio));
-}
+PixelRect placeOf(const LineEnds& ends, double ratio) { return widened(linePixels(ends, ratio), margin(ratio)); }
 
 PixelRect placeOf(const Placement& placement, double ratio)
 {
@@ -166,7 +164,7 @@ void addPlace(std::vector<PixelRect>& places, PixelRect place)
         if (it->intersects(place) && area(both) <= area(*it) + area(place)) {
             place = both;
             places.erase(it);
-            it = places.begin();   // the larger place may now merge with another
+            it = places.begin(); // the larger place may now merge with another
         } else {
             ++it;
         }
@@ -177,7 +175,8 @@ void addPlace(std::vector<PixelRect>& places, PixelRect place)
 bool reaches(const PaintOp& op, const std::vector<PixelRect>& places)
 {
     const auto* fill = std::get_if<FillOp>(&op);
-    return !fill || std::any_of(places.begin(), places.end(), [fill](const PixelRect& p) { return p.intersects(fill->rect); });
+    return !fill ||
+           std::any_of(places.begin(), places.end(), [fill](const PixelRect& p) { return p.intersects(fill->rect); });
 }
 
 } // namespace
@@ -188,9 +187,8 @@ std::vector<PixelRect> repaintPlaces(const std::vector<ObjectChange>& changes, d
     for (const ObjectChange& change : changes) {
         std::visit(
             [&](const auto* object) {
-                const PixelRect before = change.kind == ObjectChange::Kind::Appeared
-                                             ? PixelRect{}
-                                             : placeOf(change.before, ratio);
+                const PixelRect before =
+                    change.kind == ObjectChange::Kind::Appeared ? PixelRect{} : placeOf(change.before, ratio);
                 const PixelRect after = paintedRect(*object, ratio);
                 if (before.intersects(after))
                     addPlace(places, united(before, after));
@@ -211,7 +209,7 @@ std::vector<PaintOp> paintList(const Form1& form, double ratio, const std::vecto
     std::vector<PaintOp> ops;
     for (const PixelRect& place : places)
         ops.push_back(FillOp{place, std::nullopt});
-    std::vector<PaintOp> object;   // the calls of one object, before those that reach no place are left out
+    std::vector<PaintOp> object; // the calls of one object, before those that reach no place are left out
     form.forEachObjectBottomUp([&](const auto& shown) {
         const PixelRect painted = paintedRect(shown, ratio);
         if (std::none_of(places.begin(), places.end(), [&](const PixelRect& p) { return p.intersects(painted); }))
@@ -255,7 +253,8 @@ bool needsClip(const std::vector<PaintOp>& ops, const std::vector<PixelRect>& pl
     };
     return !std::all_of(ops.begin(), ops.end(), [&](const PaintOp& op) {
         const PixelRect reach = reachOf(op);
-        return reach.empty() || std::any_of(places.begin(), places.end(), [&](const PixelRect& p) { return inside(reach, p); });
+        return reach.empty() ||
+               std::any_of(places.begin(), places.end(), [&](const PixelRect& p) { return inside(reach, p); });
     });
 }
 

@@ -57,9 +57,9 @@ struct SegmentOp {
 /// The font a label's text is drawn in: the label's, its gaps filled with the
 /// window's (families, size). Read in place: it lives as long as the label.
 struct FontInUse {
-    const std::vector<std::string>* families = nullptr;   ///< by preference, never empty
-    double pointSize = 0;                                 ///< more than 0
-    bool monospace = false;                               ///< style hint when no family is installed
+    const std::vector<std::string>* families = nullptr; ///< by preference, never empty
+    double pointSize = 0;                               ///< more than 0
+    bool monospace = false;                             ///< style hint when no family is installed
     friend bool operator==(const FontInUse&, const FontInUse&) = default;
 };
 
@@ -67,7 +67,7 @@ struct FontInUse {
 /// from the top-left corner; no colour: the window's text colour.
 struct TextOp {
     PixelRect rect;
-    const std::string* text = nullptr;   ///< the label's caption, UTF-8; lives as long as the label
+    const std::string* text = nullptr; ///< the label's caption, UTF-8; lives as long as the label
     FontInUse font;
     std::optional<Rgb> colour;
     bool centred = false;

@@ -16,7 +16,7 @@ bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 struct Number {
     bool negative = false;
     std::string whole, decimals;
-    std::string exponent;   ///< with its sign, empty when none
+    std::string exponent; ///< with its sign, empty when none
 
     double value() const
     {

@@ -24,22 +24,22 @@ inline Placement placementOf(const Line& line) { return LineEnds(line); }
 /// An object whose look on the screen differs from what the screen was last told.
 struct ObjectChange {
     enum class Kind {
-        Appeared,   ///< hidden before, shown now
-        Moved,      ///< shown before and now, at another place or size
-        Changed,    ///< shown before and now, at the same place, with another text
-        Hidden,     ///< shown before, hidden now
+        Appeared, ///< hidden before, shown now
+        Moved,    ///< shown before and now, at another place or size
+        Changed,  ///< shown before and now, at the same place, with another text
+        Hidden,   ///< shown before, hidden now
     };
     Kind kind;
-    int index;            ///< its place in the window's stack, 0 the lowest (Form1::forEachObjectBottomUp)
-    DrawnObject object;   ///< as it is now
-    Placement before;     ///< where it was last shown; meaningless when it appeared
+    int index;          ///< its place in the window's stack, 0 the lowest (Form1::forEachObjectBottomUp)
+    DrawnObject object; ///< as it is now
+    Placement before;   ///< where it was last shown; meaningless when it appeared
 };
 
 /// What changed of the game window since the screen was last told; none where nothing did.
 struct WindowChanges {
     std::optional<std::string> caption;
-    std::optional<Rect> frame;   ///< the outer frame on the screen
-    std::optional<int> period;   ///< the clock's, 0 stopping it
+    std::optional<Rect> frame; ///< the outer frame on the screen
+    std::optional<int> period; ///< the clock's, 0 stopping it
     std::vector<ObjectChange> objects;
 };
 
@@ -58,7 +58,7 @@ private:
     struct Shown {
         Placement placement;
         bool visible = false;
-        std::string caption;   ///< a label's text
+        std::string caption; ///< a label's text
     };
     template <class Object>
     void update(Shown& shown, const Object& object, int index, std::vector<ObjectChange>& changes);
@@ -66,7 +66,7 @@ private:
     std::optional<std::string> caption_;
     std::optional<Rect> frame_;
     std::optional<int> period_;
-    std::vector<Shown> shown_;   ///< empty until the screen was first told
+    std::vector<Shown> shown_; ///< empty until the screen was first told
 };
 
 } // namespace game

@@ -16,18 +16,18 @@ namespace game {
 struct DialogObject {
     enum class Kind { Label, TextBox, Button };
     Kind kind;
-    std::string_view name;             ///< the object's name: Label2, Text1, Command1...
-    Rect place;                        ///< in twips of the dialog's client area
-    std::string_view text;             ///< UTF-8, exactly, blanks at the ends included
-    std::optional<Rgb> back;           ///< none: the window's own background
-    std::string_view accessibleName;   ///< what a screen reader calls it; empty: its text without the blanks at the ends
+    std::string_view name;           ///< the object's name: Label2, Text1, Command1...
+    Rect place;                      ///< in twips of the dialog's client area
+    std::string_view text;           ///< UTF-8, exactly, blanks at the ends included
+    std::optional<Rgb> back;         ///< none: the window's own background
+    std::string_view accessibleName; ///< what a screen reader calls it; empty: its text without the blanks at the ends
 };
 
 /// The speed dialog: a text box for the clock's period in milliseconds, "Vallider" and help texts.
 struct SpeedDialog {
     std::string_view caption;
-    Rect frame;                        ///< its outer frame on the screen, in twips
-    std::string_view accessibleName;   ///< what a screen reader says of it; "Form2" would mean nothing
+    Rect frame;                      ///< its outer frame on the screen, in twips
+    std::string_view accessibleName; ///< what a screen reader says of it; "Form2" would mean nothing
     /// In tab order; only the text box and the button take the focus, the text box first.
     std::array<DialogObject, 7> objects;
     /// "Vallider" is neither the default button nor the cancel button: Enter typed
@@ -39,6 +39,7 @@ inline constexpr SpeedDialog speedDialog{
     "Form2",
     {1800, 2040, 5430, 4020},
     "Bramlo : choix de la vitesse",
+    /* clang-format off */ // one object a row: clang-format would put each field of a long row on its own line
     {{
         {DialogObject::Kind::Label, "Label2", {360, 120, 1575, 375}, "Choisissez la vitesse de 1 à 1000 ", {}, {}},
         {DialogObject::Kind::Label, "Label3", {360, 480, 1695, 375}, "(1 trés trés rapide, 1000 trés trés lent)", {}, {}},
@@ -50,6 +51,7 @@ inline constexpr SpeedDialog speedDialog{
          " Les touches: 8=haut 6=droite 4=gauche 2 et 5 égale bas.", Rgb{128, 255, 255}, {}},
         {DialogObject::Kind::Label, "Label6", {2280, 960, 3015, 255}, "Explication: ", {}, {}},
     }},
+    // clang-format on
     false,
 };
 

@@ -29,7 +29,7 @@ constexpr int toDevicePixels(int twips, double ratio = 1)
 {
     const double pixels = toPixels(twips, ratio);
     const double whole = pixels < 0 ? -static_cast<double>(static_cast<long long>(0.5 - pixels))
-                                     : static_cast<double>(static_cast<long long>(pixels + 0.5));
+                                    : static_cast<double>(static_cast<long long>(pixels + 0.5));
     return static_cast<int>(whole);
 }
 
@@ -53,15 +53,15 @@ constexpr bool samePlace(const Rect& a, const Rect& b)
 struct Shape : Rect {
     enum class Kind { Rectangle, Circle };
     Kind kind = Kind::Rectangle;
-    std::optional<Rgb> fill;      ///< none: not filled, the background shows through
-    std::optional<Rgb> outline;   ///< none: the toolkit's default outline (black)
+    std::optional<Rgb> fill;    ///< none: not filled, the background shows through
+    std::optional<Rgb> outline; ///< none: the toolkit's default outline (black)
 };
 
 /// A font by preference: the first family installed wins; empty means the toolkit's default.
 struct Font {
     std::vector<std::string> families;
-    double pointSize = 0;          ///< 0: the toolkit's default size
-    bool monospace = false;        ///< style hint when no family is installed
+    double pointSize = 0;   ///< 0: the toolkit's default size
+    bool monospace = false; ///< style hint when no family is installed
     friend bool operator==(const Font&, const Font&) = default;
 };
 
@@ -95,7 +95,7 @@ struct Line : LineEnds {
 
 /// A periodic clock; the toolkit fires the owner's tick once per period.
 struct Timer {
-    int Interval = 100;   ///< milliseconds; 0 (or less) stops the clock
+    int Interval = 100; ///< milliseconds; 0 (or less) stops the clock
 };
 
 /// Thrown by a toolkit's End() that unwinds the game's procedures up to the
@@ -106,13 +106,13 @@ struct GameEnded {};
 class Toolkit {
 public:
     virtual ~Toolkit() = default;
-    virtual void MsgBox(const std::string& text) = 0;             ///< modal; returns when dismissed
-    virtual std::string InputBox(const std::string& prompt) = 0;  ///< modal; "" when cancelled
+    virtual void MsgBox(const std::string& text) = 0;            ///< modal; returns when dismissed
+    virtual std::string InputBox(const std::string& prompt) = 0; ///< modal; "" when cancelled
     /// The end of the program: the rules go no further, by throwing GameEnded
     /// (the desktop) or by never resuming the handler (the page).
     [[noreturn]] virtual void End() = 0;
-    virtual double Rnd() = 0;                                     ///< uniform in [0, 1)
-    virtual void Randomize() = 0;                                 ///< seed the random source from the clock
+    virtual double Rnd() = 0;     ///< uniform in [0, 1)
+    virtual void Randomize() = 0; ///< seed the random source from the clock
 };
 
 /// Gives O a new height, left, top and width, in this order of arguments.

@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034 # the lists are read by the scripts that source this file
 # Sourced by ./run and ./test: installs the Debian packages that are missing,
 # and does nothing (quickly) when all are there.
 
@@ -64,6 +65,12 @@ configure_web() {
     [ -f "$dir/CMakeCache.txt" ] || generator=(-G Ninja)
     emcmake cmake -S . -B "$dir" "${generator[@]}" "$@" >/dev/null
 }
+
+# What scripts/lint adds (./test runs it): the C++ formatter, shellcheck, flake8
+# for Debian's Python, and Node with npm for eslint (Debian's nodejs comes
+# without npm; a Node from elsewhere may bring its own).
+lint_packages=(clang-format-14 shellcheck flake8 nodejs)
+command -v npm >/dev/null || lint_packages+=(npm)
 
 # What bench/run adds: Google Benchmark, callgrind, and an X server to play the whole program in.
 bench_packages=(libbenchmark-dev valgrind xvfb libx11-dev libxtst-dev libxdamage-dev)

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by ./test before it builds and runs the sanitizer build (build-asan):
 # the first error of AddressSanitizer or UndefinedBehaviorSanitizer stops the
 # program with its stack, and LeakSanitizer forgives only tests/lsan.supp.

@@ -64,7 +64,7 @@ private slots:
     void awkwardNamesReachTheScoreBoxAsTypedAndTheBoxesStayOnTheScreen_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("whole");   // short enough to be shown whole
+        QTest::addColumn<bool>("whole"); // short enough to be shown whole
         QTest::newRow("10,000 letters, no blank") << QString(10'000, QLatin1Char('W')) << false;
         QTest::newRow("10,000 letters with blanks") << QStringLiteral("Ana ").repeated(2'500) << false;
         QTest::newRow("100 lines") << QStringLiteral("a\n").repeated(100) << false;
@@ -85,23 +85,23 @@ private slots:
         bool inputFits = false, scoreFits = false;
         QSignalSpy ended(&game.view, &desktop::GameView::ended);
         BoxDriver answerer({clickOk,
-                           [&](QWidget* box) {
-                               box->findChild<QLineEdit*>()->setText(name);
-                               inputFits = fitsOnItsScreen(box);
-                               QTest::keyClick(box->findChild<QLineEdit*>(), Qt::Key_Return);
-                           },
-                           [&](QWidget* box) {
-                               shown = qobject_cast<QMessageBox*>(box)->text();
-                               details = qobject_cast<QMessageBox*>(box)->detailedText();
-                               scoreFits = fitsOnItsScreen(box);
-                               // With its details open too.
-                               for (QAbstractButton* button : box->findChildren<QAbstractButton*>())
-                                   if (button->text().contains(QStringLiteral("Details")))
-                                       button->click();
-                               QCoreApplication::processEvents();
-                               scoreFits = scoreFits && fitsOnItsScreen(box);
-                               clickOk(box);
-                           }});
+                            [&](QWidget* box) {
+                                box->findChild<QLineEdit*>()->setText(name);
+                                inputFits = fitsOnItsScreen(box);
+                                QTest::keyClick(box->findChild<QLineEdit*>(), Qt::Key_Return);
+                            },
+                            [&](QWidget* box) {
+                                shown = qobject_cast<QMessageBox*>(box)->text();
+                                details = qobject_cast<QMessageBox*>(box)->detailedText();
+                                scoreFits = fitsOnItsScreen(box);
+                                // With its details open too.
+                                for (QAbstractButton* button : box->findChildren<QAbstractButton*>())
+                                    if (button->text().contains(QStringLiteral("Details")))
+                                        button->click();
+                                QCoreApplication::processEvents();
+                                scoreFits = scoreFits && fitsOnItsScreen(box);
+                                clickOk(box);
+                            }});
         QVERIFY(ended.wait(patience));
         const QString line = QStringLiteral("votre score est de 70 ") + name;
         // Zero-width spaces let the box wrap a long run; they show nothing.
@@ -184,7 +184,7 @@ private slots:
         game::Form1& form = game.form;
         form.Line1.Visible = true;
         game.headBelowTheTopWall(3600);
-        form.TOUCHELIBRE = game::trueFlag;   // as after the last tick: a key would turn the head
+        form.TOUCHELIBRE = game::trueFlag; // as after the last tick: a key would turn the head
         game.startClock(1);
 
         std::int16_t headingDuringBox = 0;
@@ -201,7 +201,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(form.NIVEAU, std::int16_t(2), patience);
         QCOMPARE(headingDuringBox, game::headingUp);
         QTRY_VERIFY_WITH_TIMEOUT(form.tovrin.Top < 3000, patience);
-        QCOMPARE(form.tovrin.Left, 1000);   // straight up from the start: no 4 got through
+        QCOMPARE(form.tovrin.Left, 1000); // straight up from the start: no 4 got through
         QCOMPARE(form.DIRECTION, game::headingUp);
     }
 };

@@ -27,8 +27,8 @@ public:
         connect(&poll_, &QTimer::timeout, this, [this] { look(); });
         poll_.start(2);
     }
-    QStringList texts;              ///< each box's text or prompt, in order
-    QList<Qt::TextFormat> formats;  ///< the format each text is shown in
+    QStringList texts;             ///< each box's text or prompt, in order
+    QList<Qt::TextFormat> formats; ///< the format each text is shown in
 
 private:
     void look()

@@ -41,7 +41,7 @@ QStringList menuTexts(QLineEdit* field)
     QStringList texts;
     for (QAction* action : menu->actions())
         if (!action->isSeparator())
-            texts << action->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);   // less its shortcut
+            texts << action->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0); // less its shortcut
     return texts;
 }
 

@@ -64,7 +64,7 @@ private slots:
         QVERIFY(!game.view.isVisible());
         const int top = game.form.tovrin.Top;
         QTest::qWait(50);
-        QCOMPARE(game.form.tovrin.Top, top);   // no tick after the end
+        QCOMPARE(game.form.tovrin.Top, top); // no tick after the end
     }
 
     void boxesClosedWithEscapeOrTheirCloseBoxCountAsDismissed_data()
@@ -85,9 +85,9 @@ private slots:
         game.headBelowTheTopWall(3600);
         BoxDriver driver({dismiss, typeName(QStringLiteral("Zoé")), dismiss, dismiss});
         QTRY_COMPARE_WITH_TIMEOUT(game.form.NIVEAU, std::int16_t(11), patience);
-        QCOMPARE(driver.texts, (QStringList{QStringLiteral("Vous avez gagné"), QStringLiteral("Entrez votre nom"),
-                                            QStringLiteral("votre score est de 1400 Zoé"),
-                                            QStringLiteral("niveau suivant")}));
+        QCOMPARE(driver.texts,
+                 (QStringList{QStringLiteral("Vous avez gagné"), QStringLiteral("Entrez votre nom"),
+                              QStringLiteral("votre score est de 1400 Zoé"), QStringLiteral("niveau suivant")}));
 
         // Now lose, dismissing every box: the name is empty.
         QSignalSpy ended(&game.view, &desktop::GameView::ended);

@@ -48,7 +48,7 @@ struct Scene : testing_support::ScriptedGame {
         key('8');
         for (int i = 0; i < 6; ++i)
             tick();
-        for (int i = 3; i <= 18; ++i)   // the first two would cover the head
+        for (int i = 3; i <= 18; ++i) // the first two would cover the head
             form.Q(i).Visible = true;
         form.NIVEAU10();
         form.Line1.Visible = true;
@@ -118,13 +118,15 @@ private slots:
         QPoint first;
         for (int y = 0; y < picture_.height(); ++y)
             for (int x = 0; x < picture_.width(); ++x) {
-                const bool excluded =
-                    std::any_of(unpainted.begin(), unpainted.end(), [x, y](const QRect& r) { return r.contains(x, y); });
+                const bool excluded = std::any_of(unpainted.begin(), unpainted.end(),
+                                                  [x, y](const QRect& r) { return r.contains(x, y); });
                 if (!excluded && !colours.contains(picture_.pixel(x, y)) && stray++ == 0)
                     first = QPoint(x, y);
             }
         QVERIFY2(stray == 0, qPrintable(QStringLiteral("%1 pixels of no object's colour, the first at %2, %3")
-                                            .arg(stray).arg(first.x()).arg(first.y())));
+                                            .arg(stray)
+                                            .arg(first.x())
+                                            .arg(first.y())));
 
         // The field frame's top edge: whole rows of black, one logical pixel thick,
         // between rows of background. Checked left of the gate.

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QtTest>
 
-
 namespace {
 
 /// A game::Key in a few words: its place and position, then the modifiers held.
@@ -20,8 +19,11 @@ QString described(const game::Key& key)
     QString s = QString::fromLatin1(places[static_cast<int>(key.place)]);
     if (key.place != game::Key::Place::Unknown)
         s += QLatin1Char(' ') + QString::number(key.position);
-    for (const auto& [held, name] : {std::pair{key.shift, "shift"}, {key.ctrl, "ctrl"}, {key.alt, "alt"},
-                                     {key.meta, "meta"}, {key.altGr, "altgr"}})
+    for (const auto& [held, name] : {std::pair{key.shift, "shift"},
+                                     {key.ctrl, "ctrl"},
+                                     {key.alt, "alt"},
+                                     {key.meta, "meta"},
+                                     {key.altGr, "altgr"}})
         if (held)
             s += QLatin1Char(' ') + QLatin1String(name);
     return s;
@@ -36,15 +38,15 @@ class KeyboardLayoutTest : public QObject {
 private slots:
     void qtKeysInTheGamesTerms_data()
     {
-        QTest::addColumn<uint>("keycode");   // XKB keycode, as xcb and wayland give it; 0: none
+        QTest::addColumn<uint>("keycode"); // XKB keycode, as xcb and wayland give it; 0: none
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("described");
-        const int none = Qt::NoModifier, shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier,
-                  alt = Qt::AltModifier, meta = Qt::MetaModifier, altGr = Qt::GroupSwitchModifier,
-                  keypad = Qt::KeypadModifier;
+        const int none = Qt::NoModifier, shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier, alt = Qt::AltModifier,
+                  meta = Qt::MetaModifier, altGr = Qt::GroupSwitchModifier, keypad = Qt::KeypadModifier;
 
+        /* clang-format off */ // one key a row: clang-format would break each row before its last text
         // The top row by its keycode, 10 to 19 for the keys printed 1 to 9 then 0, whatever it types.
         QTest::newRow("azerty 1") << 10u << int(Qt::Key_Ampersand) << none << "&" << "top row 0";
         QTest::newRow("azerty 8") << 17u << int(Qt::Key_Underscore) << none << "_" << "top row 7";
@@ -79,6 +81,7 @@ private slots:
         QTest::newRow("F1") << 0u << int(Qt::Key_F1) << none << "" << "elsewhere";
         // A platform without keycodes (offscreen): no top row.
         QTest::newRow("no keycode, underscore") << 0u << int(Qt::Key_Underscore) << none << "_" << "elsewhere";
+        // clang-format on
     }
     void qtKeysInTheGamesTerms()
     {

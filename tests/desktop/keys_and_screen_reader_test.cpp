@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QtTest>
 
-
 Q_DECLARE_METATYPE(Qt::Key)
 
 namespace {
@@ -93,12 +92,12 @@ private slots:
         ScriptedGame viewed;
         game::Form1& form = viewed.form;
         QWidget* view = &viewed.view;
-        QTest::keyClick(view, Qt::Key_Up);   // before the first tick the gate is closed
+        QTest::keyClick(view, Qt::Key_Up); // before the first tick the gate is closed
         QCOMPARE(form.DIRECTION, game::headingRight);
 
         viewed.tick();
         QTest::keyClick(view, Qt::Key_Up);
-        QTest::keyClick(view, Qt::Key_Left);   // a second key before the next tick is dropped
+        QTest::keyClick(view, Qt::Key_Left); // a second key before the next tick is dropped
         QCOMPARE(form.DIRECTION, game::headingUp);
 
         viewed.tick();
@@ -106,7 +105,7 @@ private slots:
         QCOMPARE(form.DIRECTION, game::headingLeft);
 
         viewed.tick();
-        QTest::keyClick(view, Qt::Key_Right);   // straight back is refused
+        QTest::keyClick(view, Qt::Key_Right); // straight back is refused
         QCOMPARE(form.DIRECTION, game::headingLeft);
         QCOMPARE(form.TOUCHELIBRE, game::falseFlag);
     }
@@ -124,7 +123,8 @@ private slots:
         QCOMPARE(accessibleText(&view), QStringLiteral("bramlo niveau 1, Score Niveau 10, Score Total 10"));
         QCOMPARE(view.windowTitle(), QStringLiteral("bramlo niveau 1"));
         // Where the next bonus lies, read as it is now when asked (the bonus of the draws that follow).
-        QCOMPARE(accessibleText(&view, QAccessible::Description), QString::fromStdString(game::whereTheBonusLies(viewed.form)));
+        QCOMPARE(accessibleText(&view, QAccessible::Description),
+                 QString::fromStdString(game::whereTheBonusLies(viewed.form)));
         QVERIFY(accessibleText(&view, QAccessible::Description).startsWith(QStringLiteral("bonus : ")));
         // Said once by a notification shown again, the way Orca speaks it.
         const auto announcers = view.findChildren<QWidget*>(QLatin1String(desktop::GameView::announcerName));
@@ -190,7 +190,7 @@ private slots:
         }});
         toolkit.MsgBox("votre score est de 130 Ana");
         QCOMPARE(name, QStringLiteral("Bramlo"));
-        QCOMPARE(description, QString());   // the text is read once, from the box
+        QCOMPARE(description, QString()); // the text is read once, from the box
         // A text too long to show whole is read whole from the description.
         const std::string longLine = "votre score est de 130 " + std::string(20000, 'A');
         BoxDriver longMessage({[&](QWidget* box) {

@@ -13,7 +13,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-
 namespace {
 
 using namespace testing_support;
@@ -50,11 +49,11 @@ private slots:
         game.startClock(1);
         BoxDriver boxes({clickOk});
 
-        game.view.windowHandle()->close();   // the close box, through the window system
+        game.view.windowHandle()->close(); // the close box, through the window system
         QVERIFY(!game.view.isVisible());
         QCOMPARE(game.view.clockInterval(), 0);
         QTest::qWait(50);
-        QCOMPARE(form.tovrin.Left, left);   // not one tick after the close
+        QCOMPARE(form.tovrin.Left, left); // not one tick after the close
         QCOMPARE(boxes.texts, QStringList());
     }
 
@@ -95,7 +94,7 @@ private slots:
         QCOMPARE(form.tovrin.Left, 1000);
         QCOMPARE(form.tovrin.Top, 3000);
         QCOMPARE(form.DIRECTION, game::headingRight);
-        QCOMPARE(form.TOUCHELIBRE, game::falseFlag);   // no tick has opened the key gate
+        QCOMPARE(form.TOUCHELIBRE, game::falseFlag); // no tick has opened the key gate
         QVERIFY(view.isVisible());
     }
 
@@ -111,12 +110,12 @@ private slots:
         // The level changes' boxes, then the last three, each dismissed another way.
         int movesDuringBoxes = 0;
         std::vector<BoxDriver::Action> ways;
-        for (void (*dismiss)(QWidget*) : {clickOk, pressEscape, closeBox, clickOk, pressEscape, closeBox,
-                                                 pressEscape, clickOk})
+        for (void (*dismiss)(QWidget*) :
+             {clickOk, pressEscape, closeBox, clickOk, pressEscape, closeBox, pressEscape, clickOk})
             ways.push_back(heldOpen(form, movesDuringBoxes, dismiss));
         BoxDriver boxes(std::move(ways));
         Autopilot pilot;
-        constexpr int lastLevel = 6;   // then the head runs on, unsteered, into a wall
+        constexpr int lastLevel = 6; // then the head runs on, unsteered, into a wall
 
         QElapsedTimer clock;
         clock.start();

@@ -39,7 +39,10 @@ protected:
 struct Window : testing_support::ScriptedGame {
     PaintRecorder recorder;
 
-    explicit Window(int column = 60, int row = 50) : testing_support::ScriptedGame(column, row) { view.installEventFilter(&recorder); }
+    explicit Window(int column = 60, int row = 50) : testing_support::ScriptedGame(column, row)
+    {
+        view.installEventFilter(&recorder);
+    }
 
     /// Paints `region` of the window (all of it when empty) onto `image`, as the window paints it.
     void paint(QImage& image, const QRegion& region = {})
@@ -54,7 +57,7 @@ struct Window : testing_support::ScriptedGame {
     {
         QImage image(view.size() * ratio, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(ratio);
-        image.fill(Qt::magenta);   // any pixel left unpainted shows
+        image.fill(Qt::magenta); // any pixel left unpainted shows
         paint(image);
         return image;
     }
@@ -98,12 +101,12 @@ private slots:
     void repaintsLeaveWhatAFullPaintShows()
     {
         QFETCH(qreal, ratio);
-        Window w(11, 28);               // the bonus three steps ahead of the head
-        w.toolkit.queueCell(60, 50);    // the next one, and level 2's first, far from the head's way
+        Window w(11, 28);            // the bonus three steps ahead of the head
+        w.toolkit.queueCell(60, 50); // the next one, and level 2's first, far from the head's way
         w.toolkit.queueCell(60, 50);
         game::Form1& form = w.form;
         QVERIFY(QTest::qWaitForWindowExposed(&w.view));
-        QTest::qWait(200);              // the frame placed once the window is shown
+        QTest::qWait(200); // the frame placed once the window is shown
         QImage shown = w.fullPaint(ratio);
 
         const auto tick = [&w] { w.tick(); };
@@ -111,8 +114,9 @@ private slots:
         struct Step {
             const char* what;
             std::function<void()> run;
-            bool small;   ///< a step of play: a few objects move a few pixels
+            bool small; ///< a step of play: a few objects move a few pixels
         };
+        /* clang-format off */ // one step a row, as played: clang-format would spread the lambdas out
         const Step steps[] = {
             {"a step", tick, true},
             {"a step", tick, true},
@@ -126,12 +130,13 @@ private slots:
             {"the next level", [&] { form.NIVEAUSUIVANT(form.dir); }, false},
             {"a step on level 2", tick, true},
         };
+        // clang-format on
         for (const Step& step : steps) {
             w.recorder.clear();
             step.run();
             w.host.showChanges();
             QTRY_VERIFY2_WITH_TIMEOUT(w.recorder.paints > 0, step.what, testing_support::patience);
-            QVERIFY2(w.toolkit.boxes.size() <= 1, step.what);   // only "niveau suivant": the head hit nothing
+            QVERIFY2(w.toolkit.boxes.size() <= 1, step.what); // only "niveau suivant": the head hit nothing
             w.paint(shown, w.recorder.region);
             const QString difference = firstDifference(shown, w.fullPaint(ratio));
             QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(step.what, difference)));
@@ -150,7 +155,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w.view));
         QTest::qWait(200);
         w.recorder.clear();
-        w.key('8');   // the key gate is closed before the first tick: nothing turns
+        w.key('8'); // the key gate is closed before the first tick: nothing turns
         w.host.showChanges();
         QTest::qWait(50);
         QCOMPARE(w.recorder.paints, 0);

@@ -61,7 +61,7 @@ private slots:
         QVERIFY(launch.session);
         desktop::GameView& view = launch.session->view;
         QVERIFY(QTest::qWaitForWindowExposed(&view));
-        QVERIFY(!launch.speed);   // closed and freed
+        QVERIFY(!launch.speed); // closed and freed
         QCOMPARE(view.windowTitle(), QStringLiteral("bramlo niveau 1"));
         QCOMPARE(view.clockInterval(), 50);
         QCOMPARE(launch.session->Form1.NIVEAU, 1);

@@ -10,18 +10,18 @@
 #include <cstdio>
 #include <cstdlib>
 
-#define BRAMLO_QTEST_MAIN(TestObject)                                          \
-    int main(int argc, char* argv[])                                           \
-    {                                                                          \
-        QApplication app(argc, argv);                                          \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                               \
-        TestObject tc;                                                         \
-        QTEST_SET_MAIN_SOURCE_PATH                                             \
-        const int status = QTest::qExec(&tc, argc, argv);                      \
-        if (QGuiApplication::platformName() == QLatin1String("wayland")) {     \
-            std::fflush(stdout);                                               \
-            std::fflush(stderr);                                               \
-            std::_Exit(status);                                                \
-        }                                                                      \
-        return status;                                                         \
+#define BRAMLO_QTEST_MAIN(TestObject)                                      \
+    int main(int argc, char* argv[])                                       \
+    {                                                                      \
+        QApplication app(argc, argv);                                      \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                           \
+        TestObject tc;                                                     \
+        QTEST_SET_MAIN_SOURCE_PATH                                         \
+        const int status = QTest::qExec(&tc, argc, argv);                  \
+        if (QGuiApplication::platformName() == QLatin1String("wayland")) { \
+            std::fflush(stdout);                                           \
+            std::fflush(stderr);                                           \
+            std::_Exit(status);                                            \
+        }                                                                  \
+        return status;                                                     \
     }

@@ -50,7 +50,8 @@ TEST(Chance, QueuedDrawsComeFirstKeptWithinZeroToOne)
     for (const auto& c : cases)
         EXPECT_EQ(chance.next(), c.drawn) << c.queued;
     std::mt19937_64 twister(5);
-    EXPECT_EQ(chance.next(), static_cast<double>(twister() >> 11) * 0x1.0p-53) << "then the generator, from its first number";
+    EXPECT_EQ(chance.next(), static_cast<double>(twister() >> 11) * 0x1.0p-53)
+        << "then the generator, from its first number";
 }
 
 } // namespace

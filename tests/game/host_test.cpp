@@ -49,13 +49,7 @@ TEST(Host, ThePeriodIsTheSpeedTextsLeadingNumberAndZeroStopsTheClock)
         const char* text;
         int period;
     } cases[] = {
-        {"100", 100},
-        {"50", 50},
-        {"1000", 1000},
-        {"abc", 0},
-        {"", 0},
-        {"-5", 0},
-        {"99999999999", 2147483647},
+        {"100", 100},  {"50", 50}, {"1000", 1000}, {"abc", 0}, {"", 0}, {"-5", 0}, {"99999999999", 2147483647},
         {" 12.5", 13},
     };
     for (const Case& c : cases) {
@@ -77,7 +71,7 @@ TEST(Host, ThePeriodIsTheSpeedTextsLeadingNumberAndZeroStopsTheClock)
 TEST(Host, NothingRunsOrIsToldAfterTheEnd)
 {
     ShownGame game;
-    game.form.tovrin.Left = 7000;   // one step from the right wall
+    game.form.tovrin.Left = 7000; // one step from the right wall
     game.toolkit.names.push_back("Ana");
     game.host.tick();
     EXPECT_TRUE(game.host.ended());
@@ -120,7 +114,7 @@ TEST(Host, TheEndIsToldBeforeTheEditionStopsTheRules)
     toolkit.screen = &screen;
     toolkit.queueCell(60, 50);
     host.vallider("0");
-    host.form().tovrin.Left = 7000;   // one step from the right wall
+    host.form().tovrin.Left = 7000; // one step from the right wall
     host.tick();
     EXPECT_TRUE(toolkit.ended);
     EXPECT_TRUE(toolkit.endedWhenStopped);
@@ -151,7 +145,7 @@ TEST(Host, NoTickOrKeyRunsWhileABoxIsOpen)
         game.host.tick();
         game.host.type(u"8");
     };
-    game.host.tick();   // lost: three boxes, each with a tick and a key knocking
+    game.host.tick(); // lost: three boxes, each with a tick and a key knocking
     EXPECT_EQ(attempts, 3);
     EXPECT_EQ(game.host.ticks(), 1);
     EXPECT_EQ(game.form.DIRECTION, game::headingRight);
@@ -172,7 +166,7 @@ TEST(Host, TheEndOfTheGameInsideABoxAfterAClose)
 TEST(Host, AKeyIsTheGamesWhenTheKeyTableGivesItCharacters)
 {
     ShownGame game("50");
-    game.host.tick();   // the key gate opens
+    game.host.tick(); // the key gate opens
     game::Key eight;
     eight.text = u"8";
     EXPECT_EQ(game.host.key(eight), u"8");

@@ -19,7 +19,7 @@ constexpr Mods ctrl{false, true};
 constexpr Mods alt{false, false, true};
 constexpr Mods meta{false, false, false, true};
 constexpr Mods altGr{false, false, false, false, true};
-constexpr Mods altGrAsCtrlAlt{false, true, true, false, true};   // as Windows reports AltGr
+constexpr Mods altGrAsCtrlAlt{false, true, true, false, true}; // as Windows reports AltGr
 
 struct Case {
     const char* what;

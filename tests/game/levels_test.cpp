@@ -144,7 +144,8 @@ TEST(Levels, EachLevelKeepsTheBarsOfTheLevelBeforeInPlayAndAddsItsOwn)
             const bool playing = b.Width > 0;
             count += playing ? 1 : 0;
             if (!playing) {
-                EXPECT_EQ(b.Left + b.Top + b.Height, 0) << "level " << level << " obs" << bar << ": out of play is all zero";
+                EXPECT_EQ(b.Left + b.Top + b.Height, 0)
+                    << "level " << level << " obs" << bar << ": out of play is all zero";
                 continue;
             }
             // A bar lies inside the field, 100 or 200 twips thick, clear of the head's start.
@@ -167,15 +168,13 @@ TEST(Levels, EachLevelKeepsTheBarsOfTheLevelBeforeInPlayAndAddsItsOwn)
         int level, bar;
         game::Rect rect;
     } places[] = {
-        {2, 1, {2800, 2000, 100, 2000}},
-        {3, 1, {2800, 2000, 200, 2000}},
-        {4, 4, {2900, 1600, 2000, 200}},
-        {5, 4, {2800, 1800, 1500, 200}},
-        {10, 16, {1600, 4600, 100, 1400}},
+        {2, 1, {2800, 2000, 100, 2000}}, {3, 1, {2800, 2000, 200, 2000}},   {4, 4, {2900, 1600, 2000, 200}},
+        {5, 4, {2800, 1800, 1500, 200}}, {10, 16, {1600, 4600, 100, 1400}},
     };
     for (const auto& p : places) {
         const game::Rect& b = game::barsOf(p.level)[static_cast<std::size_t>(p.bar - 1)];
-        EXPECT_TRUE(b.Left == p.rect.Left && b.Top == p.rect.Top && b.Width == p.rect.Width && b.Height == p.rect.Height)
+        EXPECT_TRUE(b.Left == p.rect.Left && b.Top == p.rect.Top && b.Width == p.rect.Width &&
+                    b.Height == p.rect.Height)
             << "level " << p.level << " obs" << p.bar;
     }
 }
@@ -195,7 +194,7 @@ TEST(Levels, PlaceBonusDrawsAgainUntilTheCellIsFree)
     TestToolkit toolkit;
     game::Form1 form(toolkit);
     runLevelProcedure(form, 2);
-    toolkit.queueCell(25, 17);   // on obs1: refused
+    toolkit.queueCell(25, 17); // on obs1: refused
     toolkit.queueCell(68, 58);
     form.PLACEBONUS();
     EXPECT_EQ(form.BONUSX, 68);

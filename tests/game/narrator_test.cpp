@@ -16,7 +16,7 @@ namespace {
 TEST(Narrator, ProgressIsSaidOnceAsItChangesAndNeverOnAPlainStep)
 {
     TestToolkit toolkit;
-    toolkit.queueCell(10, 28);   // the bonus two steps right of the head
+    toolkit.queueCell(10, 28); // the bonus two steps right of the head
     RecordingScreen screen;
     game::Host host(toolkit, screen);
     host.vallider("0");
@@ -81,14 +81,15 @@ TEST(Narrator, WhatChangedIsSaidInTheOrderAPlayerReadsIt)
     const struct Case {
         const char* what;
         game::Progress now;
-        const char* said;   ///< nullptr: nothing
+        const char* said; ///< nullptr: nothing
     } cases[] = {
         {"nothing", start, nullptr},
         {"a bonus", {"Score Niveau 100", "Score Total 100", 1, false}, "Score Niveau 100, Score Total 100"},
         {"the total alone", {"Score Niveau 90", "Score Total 100", 1, false}, "Score Niveau 90, Score Total 100"},
         {"the total alone, to 95", {"Score Niveau 90", "Score Total 95", 1, false}, "Score Niveau 90, Score Total 95"},
         {"the level's alone", {"Score Niveau 100", "Score Total 90", 1, false}, "Score Niveau 100, Score Total 90"},
-        {"the last bonus", {"Score Niveau 100", "Score Total 100", 1, true},
+        {"the last bonus",
+         {"Score Niveau 100", "Score Total 100", 1, true},
          "Score Niveau 100, Score Total 100. La porte est ouverte"},
         {"the gate alone", {"Score Niveau 90", "Score Total 90", 1, true}, "La porte est ouverte"},
         {"the next level", {"Score Niveau 0", "Score Total 90", 2, false}, "Niveau 2. Score Niveau 0, Score Total 90"},
@@ -109,9 +110,9 @@ TEST(Narrator, WhatChangedIsSaidInTheOrderAPlayerReadsIt)
 TEST(Narrator, WhereTheBonusLiesInStepsOfTheHeadAndTheHeading)
 {
     TestToolkit toolkit;
-    game::Form1 form(toolkit);   // as created: the description does not wait for the game to load
+    game::Form1 form(toolkit); // as created: the description does not wait for the game to load
     const struct Case {
-        int dx, dy;   ///< the bonus from the head, in twips
+        int dx, dy; ///< the bonus from the head, in twips
         std::int16_t heading;
         const char* said;
     } cases[] = {

@@ -38,7 +38,7 @@ TEST(OddKeysAndNames, AHeldKeyTurnsOncePerTick)
     game.vallider(60, 50);
     game.ticks(1);
     for (int i = 0; i < 1000; ++i)
-        game.key('8');   // its repeats, then a 4 that would apply to heading 8
+        game.key('8'); // its repeats, then a 4 that would apply to heading 8
     game.key('4');
     EXPECT_EQ(game.form.DIRECTION, game::headingUp);
     game.ticks(1);
@@ -61,7 +61,7 @@ TEST(OddKeysAndNames, EveryNameIsShownExactlyAsAnsweredWhenTheGameIsLostAndAtThe
         {"ampersands", "Tom & Jerry &amp; &&"},
         {"10,000 letters", std::string(10'000, 'W')},
         {"right to left", "\xd9\x85\xd8\xb1\xd9\x8a\xd9\x85 \xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d 12"},
-        {"a right-to-left override", "\xe2\x80\xae" "evil\xe2\x80\xac"},
+        {"a right-to-left override", std::string("\xe2\x80\xae") + "evil\xe2\x80\xac"},
         {"emoji", "\xf0\x9f\x90\x8d \xf0\x9f\x91\xa9\xe2\x80\x8d\xf0\x9f\x91\xa7"},
         {"control characters", "tab\there\nnew line\r\x01\x1b[31m\x7f"},
         {"a NUL inside", std::string("nul\0inside", 10)},

@@ -37,8 +37,8 @@ std::vector<game::PaintOp> opsOf(const Object& object, double ratio)
 
 struct RectangleCase {
     double ratio;
-    PixelRect box;   ///< the shape's 150 × 300 twips at 300, 150
-    int band;        ///< the outline's width in device pixels
+    PixelRect box; ///< the shape's 150 × 300 twips at 300, 150
+    int band;      ///< the outline's width in device pixels
 };
 
 class Rectangles : public ::testing::TestWithParam<RectangleCase> {};
@@ -69,8 +69,9 @@ TEST_P(Rectangles, defaultOutlineInsideTheBoxAndTheFillWithin)
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEachRatio, Rectangles,
-                         ::testing::Values(RectangleCase{0.25, {5, 3, 8, 8}, 1},   // a page zoomed out to a quarter
-                                           RectangleCase{1, {20, 10, 30, 30}, 1}, RectangleCase{1.5, {30, 15, 45, 45}, 2},
+                         ::testing::Values(RectangleCase{0.25, {5, 3, 8, 8}, 1}, // a page zoomed out to a quarter
+                                           RectangleCase{1, {20, 10, 30, 30}, 1},
+                                           RectangleCase{1.5, {30, 15, 45, 45}, 2},
                                            RectangleCase{2, {40, 20, 60, 60}, 2}),
                          [](const auto& info) { return "ratio" + std::to_string(int(info.param.ratio * 10)); });
 
@@ -81,15 +82,15 @@ TEST(Painting, twipsGoToTheNearestDevicePixelAndHalvesAwayFromZero)
         double ratio;
         int pixels;
     };
-    for (const auto [twips, ratio, pixels] : {Case{7, 1, 0}, Case{8, 1, 1}, Case{-8, 1, -1}, Case{5, 1.5, 1},
-                                              Case{-5, 1.5, -1}, Case{15, 1.5, 2}, Case{-15, 1.5, -2},
-                                              Case{6480, 2, 864}, Case{100, 0.25, 2}})
+    for (const auto [twips, ratio, pixels] :
+         {Case{7, 1, 0}, Case{8, 1, 1}, Case{-8, 1, -1}, Case{5, 1.5, 1}, Case{-5, 1.5, -1}, Case{15, 1.5, 2},
+          Case{-15, 1.5, -2}, Case{6480, 2, 864}, Case{100, 0.25, 2}})
         EXPECT_EQ(game::toDevicePixels(twips, ratio), pixels) << twips << " twips at " << ratio;
 }
 
 TEST(Painting, aNarrowShapeIsOutlinedWithinItsBoxAndAnEmptyOneNotAtAll)
 {
-    game::Shape thin = rectangle(8, 150, 8, 150);   // one device pixel wide at ratio 2, under the outline's two
+    game::Shape thin = rectangle(8, 150, 8, 150); // one device pixel wide at ratio 2, under the outline's two
     thin.outline = grey;
     EXPECT_EQ(opsOf(thin, 2), (std::vector<game::PaintOp>{
                                   FillOp{{1, 20, 2, 22}, grey},
@@ -97,7 +98,7 @@ TEST(Painting, aNarrowShapeIsOutlinedWithinItsBoxAndAnEmptyOneNotAtAll)
                                   FillOp{{1, 20, 2, 40}, grey},
                                   FillOp{{1, 20, 2, 40}, grey},
                               }));
-    game::Shape flat = rectangle(150, 8, 150, 8);   // one device pixel tall
+    game::Shape flat = rectangle(150, 8, 150, 8); // one device pixel tall
     flat.outline = grey;
     EXPECT_EQ(opsOf(flat, 2), (std::vector<game::PaintOp>{
                                   FillOp{{20, 1, 40, 2}, grey},
@@ -113,7 +114,8 @@ TEST(Painting, aNarrowShapeIsOutlinedWithinItsBoxAndAnEmptyOneNotAtAll)
 /// them; a fill that paints nothing or has crossed sides fails.
 std::vector<std::vector<int>> painted(const std::vector<game::PaintOp>& ops, int width, int height)
 {
-    std::vector<std::vector<int>> grid(static_cast<std::size_t>(height), std::vector<int>(static_cast<std::size_t>(width), -1));
+    std::vector<std::vector<int>> grid(static_cast<std::size_t>(height),
+                                       std::vector<int>(static_cast<std::size_t>(width), -1));
     for (const game::PaintOp& op : ops) {
         const FillOp& fill = std::get<FillOp>(op);
         EXPECT_FALSE(fill.rect.empty());
@@ -127,7 +129,7 @@ std::vector<std::vector<int>> painted(const std::vector<game::PaintOp>& ops, int
 TEST(Painting, aFilledBoxOfAnySizeIsItsOutlineBandsAndItsFillWithin)
 {
     for (const auto& [ratio, band] : {std::pair{1.0, 1}, std::pair{3.0, 3}}) {
-        const int twips = 15 / band;   // one device pixel
+        const int twips = 15 / band; // one device pixel
         for (int w = 1; w <= 2 * band + 2; ++w)
             for (int h = 1; h <= 2 * band + 2; ++h) {
                 game::Shape s = rectangle(0, 0, w * twips, h * twips);
@@ -158,22 +160,22 @@ TEST(Painting, theHeadIsAnEllipseInWholeDevicePixelsWithItsPenInside)
 
 TEST(Painting, levelLinesAreBandsOfWholePixelsAndOthersSegments)
 {
-    game::Line gate;   // over the field's top edge, from 3600 to 3800 twips
+    game::Line gate; // over the field's top edge, from 3600 to 3800 twips
     gate.X1 = 3600, gate.Y1 = 100, gate.X2 = 3800, gate.Y2 = 100;
     gate.colour = grey;
     EXPECT_EQ(opsOf(gate, 1), (std::vector<game::PaintOp>{FillOp{{240, 7, 253, 8}, grey}}));
     EXPECT_EQ(opsOf(gate, 2), (std::vector<game::PaintOp>{FillOp{{480, 13, 507, 15}, grey}}));
-    std::swap(gate.X1, gate.X2);   // drawn from right to left: the same band
+    std::swap(gate.X1, gate.X2); // drawn from right to left: the same band
     EXPECT_EQ(opsOf(gate, 2), (std::vector<game::PaintOp>{FillOp{{480, 13, 507, 15}, grey}}));
 
     game::Line upright{{150, 150, 150, 300}, true, black};
     EXPECT_EQ(opsOf(upright, 1), (std::vector<game::PaintOp>{FillOp{{10, 10, 11, 20}, black}}));
-    game::Line downright{{150, 300, 150, 150}, true, black};   // drawn upwards: the same band
+    game::Line downright{{150, 300, 150, 150}, true, black}; // drawn upwards: the same band
     EXPECT_EQ(opsOf(downright, 1), (std::vector<game::PaintOp>{FillOp{{10, 10, 11, 20}, black}}));
 
     game::Line slant{{0, 0, 150, 300}, true, red};
     EXPECT_EQ(opsOf(slant, 2), (std::vector<game::PaintOp>{game::SegmentOp{0, 0, 20, 40, 2, red}}));
-    game::Line back{{150, 0, 0, 300}, true, red};   // leaning the other way
+    game::Line back{{150, 0, 0, 300}, true, red}; // leaning the other way
     EXPECT_EQ(opsOf(back, 2), (std::vector<game::PaintOp>{game::SegmentOp{20, 0, 0, 40, 2, red}}));
     game::Line rising{{0, 300, 150, 0}, true, red};
     EXPECT_EQ(opsOf(rising, 2), (std::vector<game::PaintOp>{game::SegmentOp{0, 40, 20, 0, 2, red}}));
@@ -214,11 +216,11 @@ TEST(Painting, aLabelIsOpaqueAndTakesTheWindowsFontAndColoursWhereItGivesNone)
     const auto& ownText = std::get<game::TextOp>(own[1]);
     EXPECT_EQ(*ownText.font.families, std::vector<std::string>{"DejaVu Sans Mono"});
     EXPECT_EQ(ownText.font.pointSize, game::defaultWindowFont().pointSize);
-    for (const double size : {9.75, 1.0}) {   // a size of its own is kept, however small
+    for (const double size : {9.75, 1.0}) { // a size of its own is kept, however small
         styled.font.pointSize = size;
         EXPECT_EQ(std::get<game::TextOp>(opsOf(styled, 1)[1]).font.pointSize, size);
     }
-    styled.font.pointSize = -1;   // no size: the window's
+    styled.font.pointSize = -1; // no size: the window's
     EXPECT_EQ(std::get<game::TextOp>(opsOf(styled, 1)[1]).font.pointSize, game::defaultWindowFont().pointSize);
     styled.Visible = false;
     EXPECT_TRUE(opsOf(styled, 1).empty());
@@ -234,7 +236,7 @@ struct PlayedGame : HostedGame {
     PlayedGame()
     {
         host.setScreen(screen);
-        vallider(34, 29, "100");   // the bonus in the middle of the field, far from the head
+        vallider(34, 29, "100"); // the bonus in the middle of the field, far from the head
     }
 };
 
@@ -253,10 +255,10 @@ TEST(Repainting, aStraightRunOfTheTrailIsOnePlaceAndATurnTwo)
     HostedGame g;
     RecordingScreen screen;
     g.host.setScreen(screen);
-    g.vallider(10, 28, "100");   // two steps ahead of the head
+    g.vallider(10, 28, "100"); // two steps ahead of the head
     g.tick();
     g.toolkit.queueCell(60, 50);
-    g.tick();   // eaten: four segments lit behind the head
+    g.tick(); // eaten: four segments lit behind the head
     g.tick();
     EXPECT_EQ(game::repaintPlaces(screen.changes, 1).size(), 1u) << "the head and its trail in a row";
     g.key('8');
@@ -300,16 +302,17 @@ TEST(Repainting, whatAppearsWentOrJumpedIsPaintedWhereItWasAndWhereItIs)
     PlayedGame g;
     g.host.tick();
     const PixelRect bonusWas = game::paintedRect(g.form.bonus, 2);
-    g.form.bonus.Left += 3000;   // far: two places
+    g.form.bonus.Left += 3000; // far: two places
     g.form.Line1.Visible = true;
     g.host.showChanges();
     const std::vector<PixelRect> places = game::repaintPlaces(g.screen.changes, 2);
-    const std::vector<PixelRect> expected{bonusWas, game::paintedRect(g.form.bonus, 2), game::paintedRect(g.form.Line1, 2)};
+    const std::vector<PixelRect> expected{bonusWas, game::paintedRect(g.form.bonus, 2),
+                                          game::paintedRect(g.form.Line1, 2)};
     EXPECT_EQ(places, expected);
 
     g.form.Line1.Visible = false;
     g.host.showChanges();
-    g.form.Line1.Visible = true;   // it went: painted where it was, which is where it is drawn again
+    g.form.Line1.Visible = true; // it went: painted where it was, which is where it is drawn again
     EXPECT_EQ(game::repaintPlaces(g.screen.changes, 2), std::vector<PixelRect>{expected[2]});
 
     // A segment moved while hidden appears: painted where it is, not where it was last seen (and the gate with it).
@@ -334,11 +337,15 @@ TEST(Repainting, aPlaceIsClearedThenGetsEveryObjectReachingIntoItLowestFirst)
     const std::vector<game::PaintOp> wall = game::paintList(g.form, 1, {byTheWall});
     ASSERT_EQ(wall.size(), 2u);
     EXPECT_EQ(std::get<FillOp>(wall.back()).rect.left, game::toDevicePixels(g.form.carre.Left, 1));
-    EXPECT_EQ(std::count_if(ops.begin(), ops.end(), [](const auto& op) { return std::holds_alternative<game::TextOp>(op); }), 0);
+    EXPECT_EQ(
+        std::count_if(ops.begin(), ops.end(), [](const auto& op) { return std::holds_alternative<game::TextOp>(op); }),
+        0);
 
     // The whole window: every shown object, the four score labels and the bonus's glyph included.
     const std::vector<game::PaintOp> whole = game::paintList(g.form, 1, {PixelRect{0, 0, 600, 453}});
-    EXPECT_EQ(std::count_if(whole.begin(), whole.end(), [](const auto& op) { return std::holds_alternative<game::TextOp>(op); }), 5);
+    EXPECT_EQ(std::count_if(whole.begin(), whole.end(),
+                            [](const auto& op) { return std::holds_alternative<game::TextOp>(op); }),
+              5);
     EXPECT_TRUE(game::paintList(g.form, 1, {}).empty());
 }
 

@@ -55,31 +55,31 @@ TEST(Period, LeadingNumberRoundedAndClampedToWhatTheClockAccepts)
         {std::string(5000, '9'), largest},
         {"0." + std::string(400, '0') + "1", 0},
         {"1" + std::string(400, '0') + "e-1", largest},
-        {"\xd9\xa5\xd9\xa0", 0},   // "٥٠": digits of another script are not read
-        {"\xef\xbc\x95\xef\xbc\x90", 0},   // "５０": full-width digits likewise
+        {"\xd9\xa5\xd9\xa0", 0},         // "٥٠": digits of another script are not read
+        {"\xef\xbc\x95\xef\xbc\x90", 0}, // "５０": full-width digits likewise
         {"- 5", 0},
         {"1 000", 1},
-        {"0x10", 0},                          // no hexadecimal: the 0 before the x
+        {"0x10", 0}, // no hexadecimal: the 0 before the x
         {"1,5e1", 15},
         {"+-5", 0},
         {"e5", 0},
         {".", 0},
-        {"\xc2\xa0" "7", 0},                  // a no-break space is no blank
-        {"1e2147483648", largest},            // an exponent beyond 32 bits
-        {"1e9223372036854775807", largest},   // the largest exponent of 64 bits, and one more digit
+        {std::string("\xc2\xa0") + "7", 0}, // a no-break space is no blank
+        {"1e2147483648", largest},          // an exponent beyond 32 bits
+        {"1e9223372036854775807", largest}, // the largest exponent of 64 bits, and one more digit
         {"12e+9223372036854775807", largest},
         {"0.1e-9223372036854775808", 0},
         {"1e-9223372036854775808", 0},
         {std::string(32, '9') + "e-30", 100},
         {"\r\n7", 7},
-        {"\v7", 0},                           // blanks are space, tab, CR and LF alone
+        {"\v7", 0}, // blanks are space, tab, CR and LF alone
         {"\f7", 0},
-        {"\x01" "7", 0},
-        {"      2.e5", 200000},                 // a point without decimals, then the exponent, after blanks
+        {std::string("\x01") + "7", 0},
+        {"      2.e5", 200000}, // a point without decimals, then the exponent, after blanks
         {"0.1e400", largest},
-        {"0.0001e+400", largest},             // the sign and the leading zeros of the decimals count
+        {"0.0001e+400", largest}, // the sign and the leading zeros of the decimals count
         {"0." + std::string(499, '0') + "1e100", 0},
-        {std::string(400, '0') + "1e-400", 0},   // leading zeros of the whole part do not
+        {std::string(400, '0') + "1e-400", 0}, // leading zeros of the whole part do not
         // Exponents beyond 64 bits: only their sign matters.
         {"1e+99999999999999999999", largest},
         {"1e99999999999999999999", largest},
@@ -97,7 +97,7 @@ TEST(Period, AViewOfBlanksIsReadToItsEndAndNoFurther)
     // What lies past the end of the view must not be read: here a blank and a digit.
     const std::string_view blanks = std::string_view("    7").substr(0, 3);
     EXPECT_EQ(game::readPeriod(blanks), 0);
-    const std::array<char, 3> bare{' ', '\t', ' '};   // nothing after it: a sanitizer sees any read past it
+    const std::array<char, 3> bare{' ', '\t', ' '}; // nothing after it: a sanitizer sees any read past it
     EXPECT_EQ(game::readPeriod({bare.data(), bare.size()}), 0);
 }
 

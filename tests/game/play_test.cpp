@@ -38,7 +38,7 @@ TEST(Play, ATurnReachesEachSegmentOneTickAfterTheOneBefore)
     HostedGame game;
     game.vallider(60, 50);
     game::Form1& form = game.form;
-    game.ticks(3);   // head at 1300, Q1 at 1250, Q2 at 1150, Q3 at 1050
+    game.ticks(3); // head at 1300, Q1 at 1250, Q2 at 1150, Q3 at 1050
     game.key('8');
 
     game.ticks(1);
@@ -84,7 +84,7 @@ TEST(Play, HiddenSegmentsFollowTooAndTheLastFirstMovesAtTick41)
 struct KeyCase {
     const char* name;
     std::int16_t heading;
-    std::string keys;   // typed between two ticks, gate open
+    std::string keys; // typed between two ticks, gate open
     std::int16_t expected;
 };
 

@@ -38,6 +38,7 @@ constexpr long ticksPerGameAtMost = 400'000;
 /// Keys a player might type: mostly the steering digits, and many that steer nothing.
 std::int16_t randomKey(std::mt19937_64& rng)
 {
+    /* clang-format off */ // the plain keys on one line, each that needs a word on its own
     static constexpr std::int16_t awkward[] = {
         '8', '6', '4', '5', '2', '0', '1', '3', '7', '9', 'a', 'Z', ' ', 13, 27, 8, 9, 0, 127, '+', '-',
         0xE9,                                      // é
@@ -46,6 +47,7 @@ std::int16_t randomKey(std::mt19937_64& rng)
         static_cast<std::int16_t>(0xD83D),         // half of an emoji
         -1, 32767, -32768,
     };
+    // clang-format on
     static constexpr std::int16_t steering[] = {'8', '6', '4', '5', '2'};
     switch (rng() % 8) {
     case 0: return static_cast<std::int16_t>(static_cast<std::uint16_t>(rng()));
@@ -59,8 +61,8 @@ std::int16_t randomKey(std::mt19937_64& rng)
 struct Tally {
     long ticks = 0, keys = 0, games = 0, lost = 0, levelChanges = 0, bonuses = 0, names = 0;
     long lostOnBar = 0, lostOnWall = 0, lostOnTrail = 0;
-    std::array<long, 12> ticksAtLevel{};   ///< by the level the tick started at
-    std::array<long, 12> gamesReaching{};  ///< by the highest level reached
+    std::array<long, 12> ticksAtLevel{};  ///< by the level the tick started at
+    std::array<long, 12> gamesReaching{}; ///< by the highest level reached
 };
 
 /// How one seed plays: the autopilot completes levels up to a chosen one and plays
@@ -68,10 +70,10 @@ struct Tally {
 /// over to the end. Below level 11 it lets go with part of the trail lit.
 struct GamePlan {
     int steerTo = 1;
-    int letGoAtLit = 0;        ///< below level 11: lets go once this many segments are lit
-    long stretch = 0;          ///< at level 11: ticks on autopilot
-    unsigned noise = 0;        ///< one tick in `noise` gets a random key first (0: never)
-    bool spin = false;         ///< once let go, often turns the same way round, to run into the trail
+    int letGoAtLit = 0; ///< below level 11: lets go once this many segments are lit
+    long stretch = 0;   ///< at level 11: ticks on autopilot
+    unsigned noise = 0; ///< one tick in `noise` gets a random key first (0: never)
+    bool spin = false;  ///< once let go, often turns the same way round, to run into the trail
 };
 
 GamePlan planFor(std::mt19937_64& rng)
@@ -79,7 +81,7 @@ GamePlan planFor(std::mt19937_64& rng)
     GamePlan plan;
     const unsigned kind = rng() % 10;
     if (kind < 2)
-        return plan;   // random keys from the first tick on
+        return plan; // random keys from the first tick on
     if (kind < 7) {
         plan.steerTo = 1 + static_cast<int>(rng() % 10);
         plan.letGoAtLit = 1 + static_cast<int>(rng() % 39);
@@ -114,11 +116,11 @@ testing::AssertionResult play(std::uint64_t seed, Tally& tally, std::optional<Ga
     const GamePlan plan = forced ? *forced : planFor(rng);
     Autopilot pilot;
     const auto failed = [&] {
-        return testing::AssertionFailure() << "seed " << seed << ", tick " << referee.ticks << ", level "
-                                           << referee.level << ": " << referee.breach
-                                           << (forced ? std::string()
-                                                      : "\n  replay it alone: BRAMLO_SEED=" + std::to_string(seed) +
-                                                            " reliability_tests --gtest_filter='*RandomPlay*'");
+        return testing::AssertionFailure()
+               << "seed " << seed << ", tick " << referee.ticks << ", level " << referee.level << ": " << referee.breach
+               << (forced ? std::string()
+                          : "\n  replay it alone: BRAMLO_SEED=" + std::to_string(seed) +
+                                " reliability_tests --gtest_filter='*RandomPlay*'");
     };
     if (!referee.load())
         return failed();
@@ -147,7 +149,7 @@ testing::AssertionResult play(std::uint64_t seed, Tally& tally, std::optional<Ga
                     if (!referee.key(key))
                         return failed();
             } else if (rng() % 10 == 0 && !referee.key(static_cast<std::int16_t>("a7 \r"[rng() % 4]))) {
-                return failed();   // a key that steers nothing closes the gate and changes nothing
+                return failed(); // a key that steers nothing closes the gate and changes nothing
             }
             ++tally.ticksAtLevel[static_cast<std::size_t>(level)];
             outcome = referee.tick();
@@ -216,9 +218,9 @@ TEST_P(RandomPlay, EveryRuleHoldsAfterEveryTick)
     EXPECT_GT(tally.lostOnTrail, 0) << "games lost on the trail";
     EXPECT_GT(tally.gamesReaching[11], 0) << "some games reach level 11";
     EXPECT_GT(tally.ticksAtLevel[11], ticksPerChunk / 10) << "long stretches at level 11";
-    std::cout << "random play, seeds " << first << ".." << seed - 1 << ": " << tally.ticks << " ticks, "
-              << tally.games << " games (" << tally.lost << " lost: " << tally.lostOnWall << " on a wall, "
-              << tally.lostOnBar << " on a bar, " << tally.lostOnTrail << " on the trail), " << tally.keys << " keys, " << tally.bonuses
+    std::cout << "random play, seeds " << first << ".." << seed - 1 << ": " << tally.ticks << " ticks, " << tally.games
+              << " games (" << tally.lost << " lost: " << tally.lostOnWall << " on a wall, " << tally.lostOnBar
+              << " on a bar, " << tally.lostOnTrail << " on the trail), " << tally.keys << " keys, " << tally.bonuses
               << " bonuses, " << tally.levelChanges << " levels completed, " << tally.names << " names; "
               << tally.ticksAtLevel[11] << " ticks at level 11; games by the highest level reached:";
     for (int level = 1; level <= 11; ++level)

@@ -47,7 +47,7 @@ struct Scene : HostedGame {
 
 struct MoveCase {
     const char* name;
-    int left, top;   // before the move
+    int left, top; // before the move
     std::int16_t heading;
     bool ends;
 };
@@ -95,7 +95,7 @@ TEST(Contact, TheOpenGateLetsExactlyOneHeadWidthThrough)
 {
     const struct {
         const char* name;
-        int left, top;   // before the move
+        int left, top; // before the move
         std::int16_t heading;
         bool open;
         bool ends;
@@ -143,14 +143,10 @@ TEST(Contact, AnObstacleCatchesTheHeadsCentreOnItsEdges)
 {
     // obs1 at level 2: Left 2800, Top 2000, Width 100, Height 2000. The head moves down onto (left, top).
     const MoveCase cases[] = {
-        {"centre on the left edge", 2700, 3000, 2, true},
-        {"centre on the right edge", 2800, 3000, 2, true},
-        {"one step left of it", 2600, 3000, 2, false},
-        {"one step right of it", 2900, 3000, 2, false},
-        {"centre on the top edge", 2700, 1900, 2, true},
-        {"centre on the bottom edge", 2700, 3900, 2, true},
-        {"one step above it", 2700, 1800, 2, false},
-        {"one step below it", 2700, 4000, 2, false},
+        {"centre on the left edge", 2700, 3000, 2, true}, {"centre on the right edge", 2800, 3000, 2, true},
+        {"one step left of it", 2600, 3000, 2, false},    {"one step right of it", 2900, 3000, 2, false},
+        {"centre on the top edge", 2700, 1900, 2, true},  {"centre on the bottom edge", 2700, 3900, 2, true},
+        {"one step above it", 2700, 1800, 2, false},      {"one step below it", 2700, 4000, 2, false},
     };
     for (const MoveCase& c : cases) {
         Scene scene(2);
@@ -179,10 +175,11 @@ TEST(Contact, ALitSegmentFromQ3OnEndsTheGameHiddenOnesAndQ1Q2NeverDo)
         int segment;
         bool lit;
         bool ends;
-    } cases[] = {{1, true, false}, {2, true, false}, {3, true, true}, {40, true, true}, {3, false, false}, {40, false, false}};
+    } cases[] = {{1, true, false}, {2, true, false},  {3, true, true},
+                 {40, true, true}, {3, false, false}, {40, false, false}};
     for (const auto& c : cases) {
         Scene scene;
-        scene.headAt(2000, 2000, 6);   // moves to 2100, 2000: centre 2200, 2100
+        scene.headAt(2000, 2000, 6); // moves to 2100, 2000: centre 2200, 2100
         game::Form1& form = scene.form;
         form.Q(c.segment).Left = 2150;
         form.Q(c.segment).Top = 2050;
@@ -256,7 +253,7 @@ TEST(Contact, TheEndHidesTheTrailAsksTheNameShowsTheTotalAndNothingRunsAfter)
             form.Q(i).Visible = true;
         scene.toolkit.names = c.names;
         scene.headAt(1000, 100, 8);
-        form.bonus.Left = 1000;   // waiting where the head dies: it must not be eaten
+        form.bonus.Left = 1000; // waiting where the head dies: it must not be eaten
         form.bonus.Top = 0;
         EXPECT_TRUE(scene.tickEnds());
         EXPECT_TRUE(scene.toolkit.ended);
@@ -302,8 +299,8 @@ TEST(Manger, EachLevelGrowsTheTrailByItsOwnTable)
 {
     const struct {
         int level;
-        int perBonus;   // segments lit by each bonus; 0: the trail never grows
-        int bonuses;    // eaten in the test
+        int perBonus; // segments lit by each bonus; 0: the trail never grows
+        int bonuses;  // eaten in the test
     } cases[] = {{1, 4, 10}, {8, 4, 10}, {9, 2, 20}, {10, 1, 40}, {11, 0, 60}};
     for (const auto& c : cases) {
         Scene scene(std::min(c.level, 10));
@@ -375,8 +372,8 @@ TEST(Manger, EachScoreLightsItsOwnGroupAlone)
 {
     const struct {
         int level;
-        std::int16_t before;   // the level score before the bonus, with nothing lit
-        int first, last;       // the segments it lights
+        std::int16_t before; // the level score before the bonus, with nothing lit
+        int first, last;     // the segments it lights
     } cases[] = {{1, 10, 5, 8}, {1, 90, 37, 40}, {9, 10, 3, 4}, {10, 10, 2, 2}, {10, 390, 40, 40}};
     for (const auto& c : cases) {
         Scene scene(c.level);
@@ -394,7 +391,7 @@ TEST(Manger, OnlyTheScoresOfTheLevelsTableLightSegments)
     // The score after the bonus must equal 10, 20, ... up to the level's last value: no threshold.
     const struct {
         int level;
-        std::int16_t before;   // the level score before the bonus
+        std::int16_t before; // the level score before the bonus
     } cases[] = {{1, 5}, {1, -10}, {1, -20}, {1, 100}, {8, 105}, {9, 200}, {9, 3}, {10, 400}, {10, -10}, {10, 13}};
     for (const auto& c : cases) {
         Scene scene(c.level);
@@ -417,7 +414,7 @@ TEST(LevelChange, LeavingLevelOneThroughTheGate)
     for (int i = 1; i <= 40; ++i)
         form.Q(i).Visible = true;
     form.Line1.Visible = true;
-    form.Left = 0;   // the player moved the window
+    form.Left = 0; // the player moved the window
     form.Width = 5000;
     // Everything a level change puts back, moved away (the gate stays around the head, the top wall where it is).
     form.carre.Left = 50;
@@ -431,7 +428,7 @@ TEST(LevelChange, LeavingLevelOneThroughTheGate)
         label->Left = 0;
     form.VIT = 50;
     for (int i = 1; i <= 40; ++i)
-        form.dir[i] = 4;   // the trail moves in this tick too, and the history must be cleared to its end
+        form.dir[i] = 4; // the trail moves in this tick too, and the history must be cleared to its end
     scene.toolkit.queueCell(30, 5);
     scene.headAt(3600, 50, 8);
     EXPECT_FALSE(scene.tickEnds());
@@ -491,7 +488,7 @@ TEST(LevelChange, TheFirstBonusOnTheStartCellIsEatenInTheSameTick)
     game::Form1& form = scene.form;
     form.SCORETOTAL = 100;
     form.Line1.Visible = true;
-    scene.toolkit.queueCell(8, 28);   // Left 1000, Top 3000: the head's start
+    scene.toolkit.queueCell(8, 28); // Left 1000, Top 3000: the head's start
     scene.toolkit.queueCell(50, 50);
     scene.headAt(3600, 100, 8);
     EXPECT_FALSE(scene.tickEnds());
@@ -516,10 +513,11 @@ TEST(LevelChange, LevelNineKeepsTheGlyphOfLevelEight)
 TEST(LevelChange, OnlyANewLevelFromOneToTenIsLaidOut)
 {
     const Boxes next{"msg:niveau suivant"};
-    const Boxes victory{"msg:Vous avez gagné", "input:Entrez votre nom", "msg:votre score est de 0 ", "msg:niveau suivant"};
+    const Boxes victory{"msg:Vous avez gagné", "input:Entrez votre nom", "msg:votre score est de 0 ",
+                        "msg:niveau suivant"};
     const struct {
         std::int16_t from;
-        bool laidOut;   // as level 1
+        bool laidOut; // as level 1
         const Boxes& boxes;
     } cases[] = {{0, true, next}, {-1, false, next}, {10, false, victory}, {11, false, next}};
     for (const auto& c : cases) {

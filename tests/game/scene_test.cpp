@@ -44,7 +44,7 @@ TEST(Scene, EachHandlerTellsOnlyWhatItChanged)
 
 TEST(Scene, EatingTellsTheScoresTheNewSegmentsAndTheNewBonus)
 {
-    ShownGame game("0", 10, 28);   // the bonus two steps right of the head
+    ShownGame game("0", 10, 28); // the bonus two steps right of the head
     game.toolkit.queueCell(60, 50);
     game.host.tick();
     game.screen.take();
@@ -71,7 +71,7 @@ TEST(Scene, ALabelsNewTextIsToldWhateverItIs)
         EXPECT_EQ(calls[1], "name bramlo niveau 1, Score Niveau " + std::string(text) + ", Score Total 0");
         EXPECT_EQ(calls[2], "say Score Niveau " + std::string(text) + ", Score Total 0");
     }
-    game.form.Caption = "Bramlo niveau 1";   // back to the caption as created
+    game.form.Caption = "Bramlo niveau 1"; // back to the caption as created
     game.host.showChanges();
     const std::vector<std::string> calls = game.screen.take();
     ASSERT_FALSE(calls.empty());

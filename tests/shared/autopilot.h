@@ -19,11 +19,11 @@ public:
     {
         const Cell head = cellOfHead(form);
         const Goal goal = goalOf(form);
-        if (next_ >= plan_.size() || head != expected_ || goal != goal_ || lit(form) != lit_ ||
-            form.NIVEAU != level_ || form.DIRECTION != heading_)
+        if (next_ >= plan_.size() || head != expected_ || goal != goal_ || lit(form) != lit_ || form.NIVEAU != level_ ||
+            form.DIRECTION != heading_)
             replan(form, head, goal);
         if (next_ >= plan_.size())
-            return 0;   // nowhere safe to go: let the head run on
+            return 0; // nowhere safe to go: let the head run on
         const std::int16_t heading = plan_[next_++];
         expected_ = moved(head, heading);
         const bool turn = heading != form.DIRECTION;
@@ -40,7 +40,7 @@ private:
     static constexpr int columns = 70, rows = 60, cells = columns * rows, exitCell = cells;
 
     struct Cell {
-        int x = 0, y = 0;   ///< the head's Left / 100 - 1 and Top / 100 - 1
+        int x = 0, y = 0; ///< the head's Left / 100 - 1 and Top / 100 - 1
         friend bool operator==(const Cell&, const Cell&) = default;
     };
     struct Goal {
@@ -55,7 +55,7 @@ private:
     static int indexOf(Cell c) { return c.y * columns + c.x; }
     static Cell moved(Cell c, std::int16_t heading)
     {
-        const game::Offset move = game::stepOf(heading, 1);   // one cell
+        const game::Offset move = game::stepOf(heading, 1); // one cell
         return {c.x + move.dx, c.y + move.dy};
     }
     static std::int16_t reverseOf(std::int16_t heading) { return static_cast<std::int16_t>(10 - heading); }
@@ -118,7 +118,8 @@ private:
                 break;
             const Cell c{from % columns, from / columns};
             const int d = depth_[static_cast<std::size_t>(from)] + 1;
-            for (const std::int16_t heading : {game::headingUp, game::headingRight, game::headingLeft, game::headingDown}) {
+            for (const std::int16_t heading :
+                 {game::headingUp, game::headingRight, game::headingLeft, game::headingDown}) {
                 if (at == 0 && heading == reverseOf(form.DIRECTION))
                     continue;
                 const int to = stepTo(c, heading, goal, d);
@@ -184,7 +185,8 @@ private:
         mark[static_cast<std::size_t>(start)] = true;
         for (std::size_t at = 0; at < seen.size(); ++at) {
             const Cell c{seen[at] % columns, seen[at] / columns};
-            for (const std::int16_t heading : {game::headingUp, game::headingRight, game::headingLeft, game::headingDown}) {
+            for (const std::int16_t heading :
+                 {game::headingUp, game::headingRight, game::headingLeft, game::headingDown}) {
                 const int to = stepTo(c, heading, Goal{}, 2);
                 if (to >= 0 && to != exitCell && !mark[static_cast<std::size_t>(to)]) {
                     mark[static_cast<std::size_t>(to)] = true;

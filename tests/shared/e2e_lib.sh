@@ -101,6 +101,7 @@ start_x()
 # cell's number, in twips. The tests' entry bramlo_under_test reads them; the
 # program players get never does.
 bonus_draws() { awk -v x="$1" -v y="$2" 'BEGIN { printf "%.6f,%.6f", (x - 0.5) / 68, (y - 0.5) / 58 }'; }
+# shellcheck disable=SC2034 # read by the tests that source this file
 far_corner=$(bonus_draws 68 58)   # 7000, 6000 twips: away from every path the tests take
 
 start_game()
@@ -223,6 +224,7 @@ look_at_head()
     local box start=$SECONDS
     [ -x "${BRAMLO_FIND_COLOUR:-}" ] || fail "BRAMLO_FIND_COLOUR names no program (CTest sets it to the build's find_colour)"
     while ((SECONDS - start < patience)); do
+        # shellcheck disable=SC2154 # game: the window that the test found with wait_for_window
         box=$("$BRAMLO_FIND_COLOUR" "$game" "$head_colour" "$head_side" 2>/dev/null) || box=
         if [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] && ((BASH_REMATCH[1] > 0 && BASH_REMATCH[2] > 0)); then
             head_x=$((2 * BASH_REMATCH[3] + BASH_REMATCH[1]))
@@ -322,7 +324,7 @@ steer()
 {
     local keys=$1 new=$2 old=$3
     wait_for_a_tick "$old"
-    # shellcheck disable=SC2086
+    # shellcheck disable=SC2086 # each word a key name, its own argument
     xdotool key $keys
     watch_head "$new" "$old" 2
 }

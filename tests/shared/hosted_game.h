@@ -40,7 +40,7 @@ struct HostedGameOn {
     HostedGameOn& operator=(const HostedGameOn&) = delete;
 
     Desktop toolkit;
-    game::Host host{toolkit};   ///< shows nothing until a screen is set
+    game::Host host{toolkit}; ///< shows nothing until a screen is set
     game::Form1& form = host.form();
 
     /// "Vallider" with this speed text: the game window shown and loaded, its clock given the period.

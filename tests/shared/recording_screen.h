@@ -27,7 +27,7 @@ public:
     std::vector<std::string> calls;
     std::vector<std::string> descriptions;   ///< kept apart: they change at almost every step
     std::vector<int> announcers;             ///< the announcer of each announcement, in order
-    std::vector<game::ObjectChange> changes;   ///< as the last objects() told them
+    std::vector<game::ObjectChange> changes; ///< as the last objects() told them
     int ends = 0;                            ///< calls of gameEnded()
 
     void open() override { calls.push_back("open"); }

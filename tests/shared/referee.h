@@ -28,9 +28,9 @@ inline const std::vector<std::string>& names()
         "<b>Zoé</b> <img src=x>",
         "Tom & Jerry &amp; &&",
         std::string(10'000, 'W'),
-        "\xd9\x85\xd8\xb1\xd9\x8a\xd9\x85 12",                 // Arabic, right to left, then digits
-        "\xe2\x80\xae" "evil\xe2\x80\xac",                      // a right-to-left override
-        "\xf0\x9f\x90\x8d \xf0\x9f\x91\xa9\xe2\x80\x8d\xf0\x9f\x91\xa7",   // emoji and a joined family
+        "\xd9\x85\xd8\xb1\xd9\x8a\xd9\x85 12",                           // Arabic, right to left, then digits
+        std::string("\xe2\x80\xae") + "evil\xe2\x80\xac",                // a right-to-left override
+        "\xf0\x9f\x90\x8d \xf0\x9f\x91\xa9\xe2\x80\x8d\xf0\x9f\x91\xa7", // emoji and a joined family
         "tab\there\nnew line\r\x01\x1b[31m",
         std::string("nul\0inside", 10),
         "   ",
@@ -54,8 +54,8 @@ struct Place {
 };
 
 constexpr Place start{1000, 3000};
-constexpr int step = 100;             // VIT, the length of one step
-constexpr int largestScore = 32760;   // the scores stop there rather than wrap
+constexpr int step = 100;           // VIT, the length of one step
+constexpr int largestScore = 32760; // the scores stop there rather than wrap
 
 template <class... Parts>
 std::string said(const Parts&... parts)
@@ -66,12 +66,12 @@ std::string said(const Parts&... parts)
 }
 
 /// Records the first rule broken and leaves the function that found it.
-#define RULE(holds, ...)                   \
-    do {                                   \
-        if (!(holds)) {                    \
-            breach = said(__VA_ARGS__);    \
-            return false;                  \
-        }                                  \
+#define RULE(holds, ...)                \
+    do {                                \
+        if (!(holds)) {                 \
+            breach = said(__VA_ARGS__); \
+            return false;               \
+        }                               \
     } while (false)
 
 /// Keeps its own account of the game from the rules alone, predicts every
@@ -81,10 +81,10 @@ public:
     /// Judges the game window on this toolkit, which keeps every number drawn for it from now on.
     Referee(game::Form1& form, TestToolkit& toolkit) : form_(form), toolkit_(toolkit) { toolkit_.keepDrawn = true; }
 
-    std::string breach;   ///< the first rule broken; empty while every rule holds
+    std::string breach; ///< the first rule broken; empty while every rule holds
     long ticks = 0, keys = 0, eaten = 0;
     int level = 0;
-    enum class Cause { None, Bar, Wall, Trail } cause = Cause::None;   ///< what ended the game
+    enum class Cause { None, Bar, Wall, Trail } cause = Cause::None; ///< what ended the game
 
     bool load()
     {
@@ -270,8 +270,8 @@ private:
     bool holds()
     {
         const game::Form1& f = form_;
-        RULE(f.tovrin.Left == trail_[0].left && f.tovrin.Top == trail_[0].top, "the head is at ", f.tovrin.Left,
-             ", ", f.tovrin.Top, ", not ", trail_[0].left, ", ", trail_[0].top);
+        RULE(f.tovrin.Left == trail_[0].left && f.tovrin.Top == trail_[0].top, "the head is at ", f.tovrin.Left, ", ",
+             f.tovrin.Top, ", not ", trail_[0].left, ", ", trail_[0].top);
         RULE(f.tovrin.Left % 100 == 0 && f.tovrin.Top % 100 == 0, "the head is off the grid");
         RULE(f.tovrin.Left >= 100 && f.tovrin.Left <= 7000 && f.tovrin.Top >= 100 && f.tovrin.Top <= 6000,
              "the head is outside the field and the game goes on");
@@ -279,15 +279,16 @@ private:
             const game::Shape& q = f.Q(i);
             const Place expected = trail_[static_cast<std::size_t>(i)];
             RULE(q.Left % 100 == 50 && q.Top % 100 == 50, "Q", i, " is off the grid at ", q.Left, ", ", q.Top);
-            RULE(q.Left - 50 == expected.left && q.Top - 50 == expected.top, "Q", i,
-                 " is not where the head was ", i, " ticks ago");
+            RULE(q.Left - 50 == expected.left && q.Top - 50 == expected.top, "Q", i, " is not where the head was ", i,
+                 " ticks ago");
             RULE(q.Visible == (i <= lit_), "Q", i, (q.Visible ? " is lit" : " is dark"), " at level ", level,
                  " with SCORE ", score_);
         }
         for (int i = 1; i <= 40; ++i) {
             const std::int16_t d = f.dir[i];
             RULE(d == 0 || d == 2 || d == 4 || d == 6 || d == 8, "dir(", i, ") holds ", d);
-            RULE(d == dir_[static_cast<std::size_t>(i)], "dir(", i, ") is ", d, ", not ", dir_[static_cast<std::size_t>(i)]);
+            RULE(d == dir_[static_cast<std::size_t>(i)], "dir(", i, ") is ", d, ", not ",
+                 dir_[static_cast<std::size_t>(i)]);
         }
         RULE(f.DIRECTION == heading_, "the heading changed by itself");
         RULE(f.TOUCHELIBRE == (gateOpen_ ? game::trueFlag : game::falseFlag), "the key gate is ", f.TOUCHELIBRE);
@@ -333,9 +334,9 @@ private:
     bool gateOpen_ = false;
     int score_ = 0, total_ = 0, lit_ = 0;
     Place bonus_;
-    std::array<Place, 41> trail_{};          ///< where the head was i ticks ago, i = 0..40
-    std::array<std::int16_t, 41> dir_{};     ///< the history as the rules build it, entries 1..40
-    std::vector<std::string> expected_;      ///< every box the rules called for
+    std::array<Place, 41> trail_{};      ///< where the head was i ticks ago, i = 0..40
+    std::array<std::int16_t, 41> dir_{}; ///< the history as the rules build it, entries 1..40
+    std::vector<std::string> expected_;  ///< every box the rules called for
     std::size_t names_ = 0;
     std::size_t drawn_ = 0;
 };

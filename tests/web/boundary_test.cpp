@@ -53,6 +53,7 @@ TEST(KeyRecord, EachFieldIsReadByItsName)
     };
     const int shift = b::modifier["shift"], ctrl = b::modifier["ctrl"], alt = b::modifier["alt"];
     const int meta = b::modifier["meta"], altGraph = b::modifier["altGraph"];
+    /* clang-format off */ // one case a row: clang-format would put each field of a long row on its own line
     const Case cases[] = {
         {{{'8'}, b::place["topRow"], 7, 0}, 1, u"8", Place::TopRow, 7, false, false, false, false, false},
         {{{'_'}, b::place["topRow"], 7, shift}, 1, u"_", Place::TopRow, 7, true, false, false, false, false},
@@ -67,6 +68,7 @@ TEST(KeyRecord, EachFieldIsReadByItsName)
         {{{'x', 'y'}, 99, 3, 0}, 7, u"xy", Place::Unknown, 3, false, false, false, false, false},
         {{{'x'}, -1, 3, 0}, -4, u"", Place::Unknown, 3, false, false, false, false, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "place " << c.written.place << ", modifiers " << c.written.modifiers);
         const game::Key key = web::keyOf(recordOf(c.written, c.length).data());
@@ -98,10 +100,7 @@ TEST(KeyRecord, TheUnitsTypedAreLeftAfterTheKey)
 }
 
 /// The numbers of one call, every slot NaN until written.
-std::vector<double> unwritten()
-{
-    return std::vector<double>(b::callSlots, std::numeric_limits<double>::quiet_NaN());
-}
+std::vector<double> unwritten() { return std::vector<double>(b::callSlots, std::numeric_limits<double>::quiet_NaN()); }
 
 /// Every field of the record written, each at its declared slot, and no slot beyond them.
 template <std::size_t N>

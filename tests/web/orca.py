@@ -16,7 +16,7 @@ import sys
 import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "web"))
-import browser  # noqa: E402  (tests/web/browser.py)
+import browser  # noqa: E402 (tests/web/browser.py, after sys.path reaches it)
 
 site, out, orca_log, patience = sys.argv[1], pathlib.Path(sys.argv[2]), pathlib.Path(sys.argv[3]), float(sys.argv[4])
 
@@ -105,7 +105,7 @@ query = "?draws=" + ",".join("%s,%s" % (draw(column, 68), draw(row, 58)) for col
 
 orca = Orca(orca_log)
 with browser.served(site) as address, browser.chromium(headless=False, accessible=True) as driver:
-    state = lambda: driver.execute_script("return window.bramloTest ? bramloTest.state() : null")  # noqa: E731
+    state = lambda: driver.execute_script("return window.bramloTest ? bramloTest.state() : null")
 
     def wait(condition, what):
         start = time.monotonic()
@@ -117,7 +117,7 @@ with browser.served(site) as address, browser.chromium(headless=False, accessibl
     def shot(name):
         subprocess.run(["import", "-silent", "-window", "root", str(out / (name + ".png"))], check=False)
 
-    boxes = lambda: driver.execute_script("return bramloTest.boxes")  # noqa: E731
+    boxes = lambda: driver.execute_script("return bramloTest.boxes")
 
     def after_a_tick():
         """Waits for the next tick: the key gate is open again."""
@@ -168,7 +168,7 @@ with browser.served(site) as address, browser.chromium(headless=False, accessibl
     # next tick, so it is typed as soon as the head is there: the test has a whole
     # period (0.8 s, slow for that) to see it and for the key's way through Orca,
     # which may lag behind the game on a busy machine.
-    head_left = lambda: state()["left"]  # noqa: E731
+    head_left = lambda: state()["left"]
     wait(lambda: head_left() >= UNDER_GATE, "the head under the gate")
     if head_left() != UNDER_GATE:
         fail("the head passed under the gate, at %d twips, before the test saw it there" % head_left())

@@ -23,9 +23,9 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import test_web  # noqa: E402
-from browser import served  # noqa: E402
-from test_web import Page, WebTest, bonus_draws  # noqa: E402
+import test_web  # noqa: E402 (after sys.path reaches this folder)
+from browser import served  # noqa: E402 (after sys.path reaches this folder)
+from test_web import Page, WebTest, bonus_draws  # noqa: E402 (after sys.path reaches this folder)
 
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 ICON = os.path.join(SOURCE, "data", "icons", "hicolor", "scalable", "apps", "bramlo.svg")
@@ -177,6 +177,7 @@ class OfflineTest(WebTest):
             # Installable: the manifest, its icons, a service worker.
             self.assertEqual(self.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {}),
                              {"installabilityErrors": []})
+
 
 if __name__ == "__main__":
     test_web.SITE = sys.argv[1]

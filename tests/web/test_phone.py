@@ -21,9 +21,9 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import test_web  # noqa: E402
-from browser import chromium, served  # noqa: E402
-from test_web import FAR_CORNER, MOVES, Page, bonus_draws  # noqa: E402
+import test_web  # noqa: E402 (after sys.path reaches this folder)
+from browser import chromium, served  # noqa: E402 (after sys.path reaches this folder)
+from test_web import FAR_CORNER, MOVES, Page, bonus_draws  # noqa: E402 (after sys.path reaches this folder)
 
 UP, RIGHT, LEFT, DOWN = 8, 6, 4, 2
 BACK = {UP: DOWN, DOWN: UP, RIGHT: LEFT, LEFT: RIGHT}

@@ -21,8 +21,8 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import browser, served  # noqa: E402
-from test_offline import kept_files, version_of  # noqa: E402
+from browser import browser, served  # noqa: E402 (after sys.path reaches this folder)
+from test_offline import kept_files, version_of  # noqa: E402 (after sys.path reaches this folder)
 
 SITE = TEST_SITE = None
 PATIENCE = float(os.environ.get("BRAMLO_WEB_PATIENCE", "300"))

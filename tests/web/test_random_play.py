@@ -25,9 +25,9 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import test_web  # noqa: E402
-from browser import page_errors, served  # noqa: E402
-from test_web import MOVES, Box, Page, WebTest, utf16_units  # noqa: E402
+import test_web  # noqa: E402 (after sys.path reaches this folder)
+from browser import page_errors, served  # noqa: E402 (after sys.path reaches this folder)
+from test_web import MOVES, Box, Page, WebTest, utf16_units  # noqa: E402 (after sys.path reaches this folder)
 
 SEED = int(os.environ.get("BRAMLO_RANDOM_SEED", "1"))
 TICKS = int(os.environ.get("BRAMLO_RANDOM_TICKS", "4000"))

@@ -22,7 +22,7 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import browser, game_loaded, page_errors, served  # noqa: E402
+from browser import browser, game_loaded, page_errors, served  # noqa: E402 (after sys.path reaches this folder)
 
 SITE = SHOTS = None
 BASE = None
@@ -361,7 +361,6 @@ class SpeedDialogTest(WebTest):
         self.assertHeadDrawnAt(snap, 1000, 3000)
         self.assertEqual(self.driver.execute_script("return bramloTest.keysSent"), [ord("8")])
 
-
     def test_each_label_in_its_own_font(self):
         # The labels of the game window as the desktop draws them: (label, its text,
         # its font's size in CSS pixels, monospace, centred in its box).
@@ -410,7 +409,7 @@ class PlayTest(WebTest):
             const screen = document.getElementById('screen');
             return [document.activeElement.id, document.body.getAttribute('role'), screen.getAttribute('role'),
                     Array.from(document.querySelectorAll('[aria-live]'), region => region.parentElement === screen)]"""),
-            ["screen", "application", "application", [True] * 4])
+                         ["screen", "application", "application", [True] * 4])
         # The game window's outer frame at 1500, 1500, 9000 × 6800 twips.
         box = self.driver.execute_script("""
             const f = document.getElementById('Form1').getBoundingClientRect();

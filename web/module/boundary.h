@@ -56,19 +56,13 @@ inline constexpr Record<6> segment{"segment",
                                    "A straight segment, a pen's width (float64).",
                                    1,
                                    {{{"fromX"}, {"fromY"}, {"toX"}, {"toY"}, {"colour"}, {"pen"}}}};
-inline constexpr Record<8> text{"text",
-                                "A label's caption in its box, clipped to it: where the caption lies in the "
-                                "module's memory (UTF-8), the font's number (told once by page.font), "
-                                "centred (1) or wrapped from the top left (0) (float64).",
-                                1,
-                                {{{"left"},
-                                  {"top"},
-                                  {"right"},
-                                  {"bottom"},
-                                  {"colour"},
-                                  {"caption"},
-                                  {"font"},
-                                  {"centred"}}}};
+inline constexpr Record<8> text{
+    "text",
+    "A label's caption in its box, clipped to it: where the caption lies in the "
+    "module's memory (UTF-8), the font's number (told once by page.font), "
+    "centred (1) or wrapped from the top left (0) (float64).",
+    1,
+    {{{"left"}, {"top"}, {"right"}, {"bottom"}, {"colour"}, {"caption"}, {"font"}, {"centred"}}}};
 
 /// Numbers to a drawing call: the longest kind's.
 constexpr int callSlots = std::max({fill.slots(), ellipse.slots(), segment.slots(), text.slots()});

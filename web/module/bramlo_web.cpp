@@ -26,7 +26,7 @@
 // The page's side, reached through the object it gave the module as `page`.
 // Texts cross as UTF-8; a text the page returns is malloc'ed here and freed by the caller.
 
-// clang-format off
+/* clang-format off */ // the bodies of EM_JS and EM_ASYNC_JS are JavaScript, not C++
 // The boxes wait for the player's answer without holding the page: the tick
 // that opens one is paused there (Asyncify, see web/CMakeLists.txt) while the
 // page goes on, and resumed once the box is answered.
@@ -92,7 +92,7 @@ public:
     [[noreturn]] void End() override
     {
         jsPauseForGood();
-        std::abort();   // never reached: the tick is not resumed
+        std::abort(); // never reached: the tick is not resumed
     }
 
     double Rnd() override { return chance().next(); }
@@ -172,8 +172,8 @@ private:
 
     const game::Form1& form_;
     double ratio_ = 1;
-    std::vector<double> numbers_;      ///< the places, then the calls, as the page reads them
-    std::vector<game::FontInUse> fonts_;   ///< the fonts told to the page, by number
+    std::vector<double> numbers_;        ///< the places, then the calls, as the page reads them
+    std::vector<game::FontInUse> fonts_; ///< the fonts told to the page, by number
 };
 
 /// One game in the page: its toolkit, its screen and the host that plays it.
@@ -193,10 +193,7 @@ std::int32_t keyRecord[boundary::key.slots()] = {};
 
 } // namespace
 
-const game::Host* playedHost()
-{
-    return theGame ? &theGame->host : nullptr;
-}
+const game::Host* playedHost() { return theGame ? &theGame->host : nullptr; }
 
 game::Chance& chance()
 {
@@ -230,10 +227,7 @@ EMSCRIPTEN_KEEPALIVE void bramlo_tick()
 }
 
 /// Where the page writes a key for bramlo_key(): the key record (boundary::key).
-EMSCRIPTEN_KEEPALIVE std::int32_t* bramlo_key_record()
-{
-    return web::keyRecord;
-}
+EMSCRIPTEN_KEEPALIVE std::int32_t* bramlo_key_record() { return web::keyRecord; }
 
 /// The key that the page wrote in the key record, pressed in the game window.
 /// The game's key table runs once: the units it gives are typed into the game

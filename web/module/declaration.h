@@ -22,8 +22,8 @@ struct Field {
 template <std::size_t N>
 struct Record {
     std::string_view name;
-    std::string_view what;        ///< what the record is, said above its constants in the page
-    int first;                    ///< the first field's slot: after what all kinds of call share
+    std::string_view what; ///< what the record is, said above its constants in the page
+    int first;             ///< the first field's slot: after what all kinds of call share
     std::array<Field, N> fields;
 
     /// The slot of a field. A name the record does not declare stops the build here.

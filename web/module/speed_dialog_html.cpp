@@ -68,8 +68,8 @@ std::string element(const game::DialogObject& o)
     case game::DialogObject::Kind::TextBox:
         // A phone brings up its digits for it; what is typed stays text, read by the game's rules.
         return "<input id=\"" + id + "\" value=\"" + escaped(o.text) +
-               "\" inputmode=\"numeric\" autofocus autocomplete=\"off\" spellcheck=\"false\"" + named +
-               describedBy() + " style=\"" + style + "\">";
+               "\" inputmode=\"numeric\" autofocus autocomplete=\"off\" spellcheck=\"false\"" + named + describedBy() +
+               " style=\"" + style + "\">";
     case game::DialogObject::Kind::Button:
         return "<button type=\"button\" id=\"" + id + "\"" + named + " style=\"" + style + "\">" + escaped(o.text) +
                "</button>";

@@ -15,19 +15,19 @@ namespace web::boundary {
 inline constexpr Record<13> state{"state",
                                   "The game's state, by name: the hooks give the tests an object of these fields.",
                                   0,
-                                  {{{"ticks"},       // ticks run
-                                    {"left"},        // the head's Left and Top
+                                  {{{"ticks"}, // ticks run
+                                    {"left"},  // the head's Left and Top
                                     {"top"},
-                                    {"dir"},         // its heading, DIRECTION: 8, 6, 4 or 2
-                                    {"bonusLeft"},   // the bonus's Left and Top
+                                    {"dir"},       // its heading, DIRECTION: 8, 6, 4 or 2
+                                    {"bonusLeft"}, // the bonus's Left and Top
                                     {"bonusTop"},
-                                    {"score"},       // SCORE, the level's
-                                    {"total"},       // SCORETOTAL
-                                    {"level"},       // NIVEAU
-                                    {"period"},      // the clock's, in milliseconds
-                                    {"gate"},        // the key gate, TOUCHELIBRE: -1 open, 0 shut
-                                    {"ended"},       // 1 once the game is over, by its end or a close
-                                    {"lit"}}}};      // the trail's segments shown
+                                    {"score"},  // SCORE, the level's
+                                    {"total"},  // SCORETOTAL
+                                    {"level"},  // NIVEAU
+                                    {"period"}, // the clock's, in milliseconds
+                                    {"gate"},   // the key gate, TOUCHELIBRE: -1 open, 0 shut
+                                    {"ended"},  // 1 once the game is over, by its end or a close
+                                    {"lit"}}}}; // the trail's segments shown
 
 /// Everything the hooks' test_boundary.js declares.
 inline constexpr std::tuple test{state};

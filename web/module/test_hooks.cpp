@@ -23,16 +23,10 @@ std::int32_t stateRecord[b::state.slots()] = {};
 extern "C" {
 
 /// Seeds the random source instead of the clock: the same seed, the same bonuses. Before "Vallider".
-EMSCRIPTEN_KEEPALIVE void bramlo_test_seed(double seed)
-{
-    web::chance().fixSeed(static_cast<std::uint64_t>(seed));
-}
+EMSCRIPTEN_KEEPALIVE void bramlo_test_seed(double seed) { web::chance().fixSeed(static_cast<std::uint64_t>(seed)); }
 
 /// The next value the random source gives, before the seeded ones; kept within [0, 1).
-EMSCRIPTEN_KEEPALIVE void bramlo_test_draw(double r)
-{
-    web::chance().queue(r);
-}
+EMSCRIPTEN_KEEPALIVE void bramlo_test_draw(double r) { web::chance().queue(r); }
 
 /// The game's state now, in its record (boundary::state), whose place it returns;
 /// every field -1 before "Vallider".

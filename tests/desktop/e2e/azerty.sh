@@ -30,7 +30,7 @@ BRAMLO_TEST_DRAWS=$far_corner start_game "$bramlo"
 speed=$(wait_for_window Form2)
 focus "$speed"
 xdotool key ctrl+a BackSpace
-# shellcheck disable=SC2086
+# shellcheck disable=SC2086 # each word a key name, its own argument
 xdotool key $period_keys
 click_vallider "$speed"
 game=$(wait_for_window "bramlo niveau 1")

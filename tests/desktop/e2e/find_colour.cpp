@@ -22,7 +22,7 @@
 namespace {
 
 struct Box {
-    int left, top, right, bottom;   // inclusive; right < left when empty
+    int left, top, right, bottom; // inclusive; right < left when empty
 
     bool empty() const { return right < left; }
     void add(const Box& other)
@@ -134,8 +134,8 @@ int main(int argc, char* argv[])
     for (int y = 0; y < image->height; ++y) {
         for (int x = 0; x < image->width; ++x) {
             const unsigned long pixel = XGetPixel(image, x, y);
-            const unsigned long found = channel(pixel, image->red_mask) << 16 |
-                                        channel(pixel, image->green_mask) << 8 | channel(pixel, image->blue_mask);
+            const unsigned long found = channel(pixel, image->red_mask) << 16 | channel(pixel, image->green_mask) << 8 |
+                                        channel(pixel, image->blue_mask);
             if (found != rgb)
                 continue;
             mask[static_cast<std::size_t>(y * image->width + x)] = 1;

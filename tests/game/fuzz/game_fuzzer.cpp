@@ -38,7 +38,7 @@ namespace {
 using testing_support::Autopilot;
 using testing_support::Referee;
 
-constexpr long ticksPerRunAtMost = 20'000;   // room for all ten levels on autopilot, and then some
+constexpr long ticksPerRunAtMost = 20'000; // room for all ten levels on autopilot, and then some
 constexpr long ticksToChangeLevelAtMost = 4'000;
 
 /// The fuzzer's bytes, read from both ends.
@@ -124,7 +124,7 @@ void tell(const Referee& referee, const game::Form1& form, Referee::Outcome outc
 /// BRAMLO_FUZZ_TALLY=1 sums up, at the exit, what all the runs played.
 struct Tally {
     long runs = 0, ticks = 0, keys = 0, bonuses = 0, lost = 0, names = 0;
-    std::array<long, 12> reaching{};   ///< runs by the highest level reached
+    std::array<long, 12> reaching{}; ///< runs by the highest level reached
 
     static Tally& of()
     {
@@ -144,8 +144,9 @@ struct Tally {
     }
     void print() const
     {
-        std::fprintf(stderr, "%ld games, %ld ticks, %ld keys, %ld bonuses, %ld names, %ld lost; by the highest level:",
-                     runs, ticks, keys, bonuses, names, lost);
+        std::fprintf(stderr,
+                     "%ld games, %ld ticks, %ld keys, %ld bonuses, %ld names, %ld lost; by the highest level:", runs,
+                     ticks, keys, bonuses, names, lost);
         for (int level = 1; level <= 11; ++level)
             std::fprintf(stderr, " %ld", reaching[static_cast<std::size_t>(level)]);
         std::fprintf(stderr, "\n");

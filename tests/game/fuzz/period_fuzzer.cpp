@@ -44,7 +44,7 @@ int modelPeriod(std::string_view text)
     while (isBlank(at(i)))
         ++i;
 
-    std::string number;   // the number in the C library's own spelling
+    std::string number; // the number in the C library's own spelling
     if (at(i) == '+' || at(i) == '-')
         number += text[i++];
     const std::size_t wholeEnd = digitsFrom(i);
@@ -74,11 +74,11 @@ int modelPeriod(std::string_view text)
     }
 
     errno = 0;
-    const double value = std::strtod(number.c_str(), nullptr);   // out of range: ±HUGE_VAL or a tiny number
+    const double value = std::strtod(number.c_str(), nullptr); // out of range: ±HUGE_VAL or a tiny number
     if (!(value >= 0.5))
         return 0;
     double whole = std::floor(value);
-    if (value - whole >= 0.5)   // exact: a double minus its floor loses nothing
+    if (value - whole >= 0.5) // exact: a double minus its floor loses nothing
         whole += 1;
     return whole >= largest ? largest : static_cast<int>(whole);
 }

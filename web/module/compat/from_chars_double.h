@@ -25,7 +25,7 @@ inline from_chars_result from_chars(const char* first, const char* last, double&
     if (stop == first)
         return {first, errc::invalid_argument};
     if (errno == ERANGE)
-        return {stop, errc::result_out_of_range};   // value left as it was
+        return {stop, errc::result_out_of_range}; // value left as it was
     value = v;
     return {stop, errc{}};
 }
