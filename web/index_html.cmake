@@ -1,7 +1,8 @@
 # Writes OUTPUT from the page's TEMPLATE, its markers replaced by what the
 # GENERATOR (run with NODE and NODE_FLAGS) writes: "/* windows' font */" by the windows' font
 # as CSS, "<!-- speed dialog -->" by the speed dialog's HTML; and "<!-- the page's start -->"
-# by the module script ENTRY, which starts the page.
+# by the module script ENTRY, which starts the page, after a modulepreload of
+# each module of PRELOADED (comma-separated).
 execute_process(COMMAND ${NODE} ${NODE_FLAGS} ${GENERATOR} style OUTPUT_VARIABLE style COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND ${NODE} ${NODE_FLAGS} ${GENERATOR} dialog OUTPUT_VARIABLE dialog COMMAND_ERROR_IS_FATAL ANY)
 file(READ ${TEMPLATE} page)
@@ -12,5 +13,11 @@ string(REPLACE "\n" "\n  " style "${style}")
 string(REPLACE "\n" "\n  " dialog "${dialog}")
 string(REPLACE "/* windows' font */" "${style}" page "${page}")
 string(REPLACE "<!-- speed dialog -->" "${dialog}" page "${page}")
-string(REPLACE "<!-- the page's start -->" "<script type=\"module\" src=\"${ENTRY}\"></script>" page "${page}")
+string(REPLACE "," ";" PRELOADED "${PRELOADED}")
+set(start "")
+foreach(module ${PRELOADED})
+    string(APPEND start "<link rel=\"modulepreload\" href=\"${module}\">\n")
+endforeach()
+string(APPEND start "<script type=\"module\" src=\"${ENTRY}\"></script>")
+string(REPLACE "<!-- the page's start -->" "${start}" page "${page}")
 file(WRITE ${OUTPUT} "${page}")
