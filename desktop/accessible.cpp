@@ -7,10 +7,8 @@
 namespace desktop {
 namespace {
 
-// A one-line text box, as Qt describes it to a screen reader, with one
-// difference: its whole text is one run of attributes. Qt's own account gives
-// each offset an empty run (start = end = offset), and Orca, which splits the
-// text it speaks by the runs' languages, would drop the last character.
+// A one-line text box as Qt describes it, but with its whole text one run of attributes: Qt's gives each
+// offset an empty run, and Orca, which splits what it speaks by the runs' languages, drops the last character.
 class TextFieldAccessible : public QAccessibleWidget,
                             public QAccessibleTextInterface,
                             public QAccessibleEditableTextInterface {
@@ -61,8 +59,6 @@ public:
         return state;
     }
 
-    // The text, as a screen reader may read it.
-
     QString text(int startOffset, int endOffset) const override
     {
         if (startOffset > endOffset)
@@ -103,8 +99,6 @@ public:
     {
         return QAccessibleTextInterface::textAfterOffset(atCursor(offset), boundary, startOffset, endOffset);
     }
-
-    // The cursor and the selection.
 
     int cursorPosition() const override { return field()->cursorPosition(); }
     void setCursorPosition(int position) override { field()->setCursorPosition(position); }
@@ -155,8 +149,6 @@ public:
         field()->setCursorPosition(startIndex);
     }
 
-    // Editing, for a reader that types or pastes.
-
     void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, {}); }
     void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
     void replaceText(int startOffset, int endOffset, const QString& text) override
@@ -182,9 +174,8 @@ private:
     int atCursor(int offset) const { return offset == -2 ? cursorPosition() : offset; }
 };
 
-// The game window: a window (AT-SPI "frame"; a plain top-level QWidget is a
-// "filler" to a screen reader, which then does not announce it when it opens),
-// with the description it gives, read when asked.
+// The game window as an AT-SPI "frame", with its description: a plain top-level QWidget is a
+// "filler", which a screen reader does not announce when it opens.
 class DescribedWindowAccessible : public QAccessibleWidget {
 public:
     DescribedWindowAccessible(QWidget* widget, const DescribedWindow& window)

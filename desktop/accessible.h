@@ -1,13 +1,11 @@
 #pragma once
-// What a screen reader is told of the game's widgets, where Qt's own account
-// of them falls short.
+// What a screen reader is told of the game's widgets, where Qt's own account of them falls short.
 
 #include <QString>
 
 namespace desktop {
 
-/// The object name of the widgets that say an announcement to a screen reader
-/// as they are shown (a notification each).
+/// The object name of the announcers: notifications that a screen reader says as they are shown.
 inline constexpr const char* announcerName = "announcer";
 
 /// A top-level widget that a screen reader knows as a window, with a
@@ -20,9 +18,8 @@ protected:
     ~DescribedWindow() = default;
 };
 
-/// Installs, once, the accessible roles of the game's own widgets (a
-/// DescribedWindow and the announcers) and the one-line text boxes' text as read whole.
-/// Call it before any of them is created.
+/// Installs, once, the roles of a DescribedWindow and of the announcers, and the one-line text boxes'
+/// text read whole. Call it before any of them is created.
 void installAccessibles();
 
 } // namespace desktop

@@ -17,7 +17,6 @@ QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), 
 
 QRect pixelRect(const game::Rect& twips) { return toPixelRect(twips).toRect(); }
 
-/// One object of the dialog as the game describes it, as a Qt widget.
 QWidget* makeObject(QWidget* parent, const game::DialogObject& object)
 {
     QWidget* widget = nullptr;

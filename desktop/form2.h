@@ -1,6 +1,5 @@
 #pragma once
-// The speed dialog: the player types the period of the game clock and
-// validates it with "Vallider", which starts the game.
+// The speed dialog: the player types the period of the game clock, and "Vallider" starts the game.
 
 #include <QDialog>
 
@@ -32,7 +31,7 @@ public:
     QLabel* Label5;
     QLabel* Label6;
 
-    /// "Vallider": the game's host reads the period, loads the game window and sets its clock; then the dialog closes.
+    /// "Vallider": the host starts the game (game::Host::vallider), then the dialog closes.
     void Command1_Click();
 
 protected:

@@ -31,7 +31,7 @@ GameView::GameView(game::Host& host, QWidget* parent) : QWidget(parent), host_(h
     setFocusPolicy(Qt::StrongFocus);
     setFont(windowFont());
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // Exact periods: a coarse timer may fire up to 5 % late at short periods.
+    // Exact periods: a coarse timer fires late at short periods.
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, [this] { host_.tick(); });
     // Pixels that paint nothing, one shown again with each announcement.
@@ -74,10 +74,8 @@ void GameView::objects(const std::vector<game::ObjectChange>& changes)
     update(lastRepaint_);
 }
 
-// Qt 6.4 has no announcement for a screen reader, and Orca speaks none of the
-// name or text changes that Qt sends (they carry no text). It speaks a
-// notification as it is shown: its name, once. The core says which of them
-// speaks (game/narrator.h).
+// Qt 6.4 has no announcement, and Orca speaks none of the name changes Qt sends (they carry no text);
+// it speaks a notification's name once, as it is shown. game/narrator.h says which of them speaks.
 void GameView::announce(const std::string& text, int announcer)
 {
     QWidget* notification = announcers_.at(static_cast<std::size_t>(announcer));
@@ -86,10 +84,8 @@ void GameView::announce(const std::string& text, int announcer)
     notification->show();
 }
 
-// Where the bonus lies and the heading, read by a screen reader's where-am-I
-// through the window's accessible (desktop/accessible.cpp). Never set as the
-// description: a change at every step would keep a screen reader, and the
-// keys behind it, busy behind the clock.
+// Kept for the window's accessible (desktop/accessible.cpp), which reads it when asked: set as the accessible
+// description, it would change at every step and keep a screen reader, and the keys queued behind it, busy.
 void GameView::description(const std::string& text) { where_ = QString::fromStdString(text); }
 
 void GameView::gameEnded()

@@ -1,8 +1,6 @@
 #pragma once
-// The game window on the screen: the Qt screen of the game's host. It paints
-// the objects of Form1, applies what the host tells it changed (caption,
-// spoken name, frame, clock, objects), and forwards the ticks of its clock,
-// the keys typed and its closing to the host.
+// The game window on the screen, the Qt Screen of the game's host: it paints Form1's objects, applies
+// what the host says changed, and forwards its clock's ticks, the keys typed and its closing to the host.
 
 #include "desktop/accessible.h"
 #include "game/host.h"
@@ -28,14 +26,11 @@ public:
     game::Form1& form() { return host_.form(); }
     /// The clock as it runs now: 0 when stopped.
     int clockInterval() const { return timer_.isActive() ? timer_.interval() : 0; }
-    /// True once the game has ended the program; nothing of the game runs after.
     bool hasEnded() const { return host_.ended(); }
     /// The pixels that the objects' last change asked to paint again, in logical pixels.
     const QRegion& lastRepaint() const { return lastRepaint_; }
-    /// The object name of the notifications that say what changed to a screen reader.
     static constexpr const char* announcerName = desktop::announcerName;
-    /// Where the bonus lies and the heading, as of the last step: the window's
-    /// description, read by a screen reader when asked (where-am-I).
+    /// The window's description, read when asked (where-am-I): where the bonus lies and the heading.
     const QString& whereTheBonusLies() const { return where_; }
     QString description() const override { return where_; }
 
@@ -50,7 +45,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // What the host tells its screen.
     void open() override;
     void caption(const std::string& text) override;
     void spokenName(const std::string& text) override;

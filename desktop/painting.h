@@ -1,6 +1,5 @@
 #pragma once
-// The game window's drawing calls (game/paint.h) made with QPainter, and the
-// conversions between the game's twips and fonts and Qt's.
+// The drawing calls of game/paint.h made with QPainter, and the game's twips and fonts in Qt's terms.
 
 #include "game/paint.h"
 
@@ -25,8 +24,7 @@ QFont toQFont(const game::Font& font, const QFont& base);
 /// The font a label's text is drawn in, read in place.
 QFont toQFont(const game::FontInUse& font, const QFont& base);
 
-/// The default font of the game's windows: the classic 8-point sans serif of
-/// desktop forms, or the nearest installed one with the same metrics.
+/// game::defaultWindowFont(), a sans serif where none of its families is installed.
 QFont windowFont();
 
 /// Places of device pixels as a region of logical pixels that holds them all.

@@ -1,6 +1,5 @@
 #pragma once
-// One run of the game on the desktop: its services, the game's host with its
-// window model, and the window that shows it.
+// One run of the game on the desktop: its toolkit, the host with Form1, and the window that shows it.
 
 #include "game/host.h"
 #include "desktop/gameview.h"

@@ -1,6 +1,5 @@
 #pragma once
-// The arithmetic of a window's outer frame, in the screen's logical pixels.
-// Plain C++, so it is tested without a display.
+// The arithmetic of a window's outer frame in logical pixels; plain C++, so it is tested without a display.
 
 #include "game/toolkit.h"
 

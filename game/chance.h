@@ -1,6 +1,5 @@
 #pragma once
-// The desktops' chance: what a toolkit's Rnd() and Randomize() give the game on
-// every edition, with the test hooks that make it known in advance.
+// Rnd() and Randomize() as every edition draws them, with the test hooks that make the draws known in advance.
 
 #include <chrono>
 #include <cstdint>
@@ -12,17 +11,14 @@ namespace game {
 /// A uniform number in [0, 1) from 64 random bits: their top 53, as many as a double holds, so never 1.
 constexpr double unitInterval(std::uint64_t bits) { return static_cast<double>(bits >> 11) * 0x1.0p-53; }
 
-/// A seed for a desktop's Randomize(): two clocks mixed, so that two games
-/// started in the same second still differ. The game itself never reads a clock.
+/// Two clocks mixed, so that two games started in the same second still differ; the game itself reads none.
 inline std::uint64_t seedFromClock()
 {
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
            static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
-/// Chance as both editions draw it: 53 bits of a 64-bit Mersenne Twister,
-/// seeded from the clock by Randomize(). A test may fix the seed (Randomize
-/// then keeps it: the same seed, the same bonuses) and queue the first draws.
+/// Reseeded from the clock by randomize(), unless a test fixed the seed: the same seed, the same bonuses.
 class Chance {
 public:
     /// The next draw in [0, 1): a queued one first, then the generator's.
@@ -36,14 +32,13 @@ public:
         return unitInterval(random_());
     }
 
-    /// A new seed from the clock, unless a seed was fixed.
     void randomize()
     {
         if (!fixed_)
             random_.seed(seedFromClock());
     }
 
-    /// Test hook: seeds the generator for good.
+    /// Test hook: seeds the generator for good, randomize() keeps the seed.
     void fixSeed(std::uint64_t seed)
     {
         random_.seed(seed);

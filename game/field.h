@@ -1,6 +1,5 @@
 #pragma once
-// The field's facts that the rules, the tests' players and the benchmarks
-// read: headings and their steps, the game's Booleans, the bonus cells, the bars.
+// The field's facts that the rules, the tests' players and the benchmarks share.
 
 #include "game/toolkit.h"
 
@@ -41,19 +40,16 @@ constexpr int bonusTopOf(int row) { return 200 + 100 * row; }
 /// Where the bonus goes once the trail is complete: right of the client area, never seen, never reached.
 constexpr int bonusOutOfReach = 15000;
 
-/// Where every level starts, in PLACE's order (Height, Left, Top, Width): the
-/// field, the window's outer frame, the head, and each trail segment, parked
-/// under the head with the same centre.
+/// Where every level starts, in PLACE's order (Height, Left, Top, Width); each
+/// trail segment is parked under the head, on the same centre.
 constexpr Rect fieldStart = placed(6100, 100, 100, 7100);
 constexpr Rect windowStart = placed(6800, 1500, 1500, 9000);
 constexpr Rect headStart = placed(200, 1000, 3000, 200);
 constexpr Rect segmentStart = placed(100, 1050, 3050, 100);
 /// The gate's ends in the top wall, from (X1, Y1) to (X2, Y2).
 constexpr int gateX1 = 3600, gateY1 = 100, gateX2 = 3800, gateY2 = 100;
-/// The score labels' Left, right of the field.
 constexpr int scoreLabelsLeft = 7300;
 
-/// Gives O a place at the start of a level, through PLACE.
 inline void PLACE(Rect& O, const Rect& at) { PLACE(O, at.Height, at.Left, at.Top, at.Width); }
 
 /// True when a point lies on a bar, its edges included.

@@ -1,6 +1,5 @@
 #pragma once
-// The game window: every object of the field, the nine state variables, and
-// the procedures and event handlers that play it; the desktop only through Toolkit.
+// The game window: its objects, state variables, handlers and procedures; it reaches the desktop only through Toolkit.
 
 #include "game/field.h"
 #include "game/levels.h"
@@ -15,8 +14,7 @@ namespace game {
 /// The trail's segments Q1..Q40, and as many headings in the direction history.
 constexpr int segmentCount = 40;
 
-/// The direction history: a heading code for each segment, indexed 1..40 as the game counts them.
-/// Entry i is the heading with which trail segment i moves at the next tick.
+/// The direction history, indexed 1..40: entry i is the heading that trail segment i moves by at the next tick.
 struct Directions {
     std::array<std::int16_t, segmentCount> codes{};
     std::int16_t& operator[](int i) { return codes.at(static_cast<std::size_t>(i - 1)); }
@@ -26,7 +24,7 @@ struct Directions {
 /// The value of any type that the tick hands to CONTACT and that nothing reads.
 struct Variant {};
 
-/// The game window. Itself a rectangle: its outer frame on the screen, in twips.
+/// Itself a rectangle: the window's outer frame on the screen, in twips.
 class Form1 : public Rect {
 public:
     /// Every object at its initial value, every state variable at zero.
@@ -47,7 +45,6 @@ public:
     Shape& obs(int i) { return obs_.at(static_cast<std::size_t>(i - 1)); } ///< obstacle bar 1..16
     const Shape& obs(int i) const { return obs_.at(static_cast<std::size_t>(i - 1)); }
 
-    // The nine state variables, in their order of declaration.
     std::int16_t TOUCHELIBRE = 0; ///< the key gate: the next key press may turn the head
     std::int16_t DIRECTION = 0;   ///< the head's heading code
     std::int16_t VIT = 0;         ///< one step, in twips
@@ -58,17 +55,14 @@ public:
     std::int16_t NIVEAU = 0;     ///< the level, 1..10, then 11 for good
     std::int16_t SCORETOTAL = 0; ///< points since the start of the game
 
-    // Event handlers.
     /// The Load event, after the window has been shown: set up the world and level 1.
     void Form_Load();
     /// A character typed in the game window; KeyAscii is left unchanged.
     void Form_KeyPress(std::int16_t& KeyAscii);
-    /// One tick of the game clock.
     void Timer1_Timer();
 
-    // Procedures; every argument is passed by reference. The arguments bear the
-    // game's names here; the definitions name them apart from the members that
-    // the callers pass, so that no body hides a member behind an argument.
+    // The definitions name their arguments apart from the members that the
+    // callers pass, so that no body hides a member behind an argument.
     void INITIALISATION(std::int16_t& VIT, Shape& CARRE, Shape& tovrin, std::int16_t& DIRECTION, std::int16_t& SCORE);
     void MANGER(Label& BONUS, Shape& tovrin, std::int16_t& SCORE, std::int16_t& NIVEAU);
     void BOUGE(std::int16_t& VIT, Directions& dir, std::int16_t& DIRECTION);

@@ -7,7 +7,6 @@
 namespace game {
 namespace {
 
-/// Raises a flag for as long as it lives, however its scope is left.
 class BusyGuard {
 public:
     explicit BusyGuard(bool& busy) : busy_(busy) { busy_ = true; }
@@ -19,7 +18,6 @@ private:
     bool& busy_;
 };
 
-/// The screen of a host that has none yet: shows nothing.
 class NoScreen final : public Screen {
 public:
     void open() override {}
@@ -54,8 +52,7 @@ void Host::vallider(std::string_view speedText)
         return; // the game window exists already: "Vallider" went with its dialog
     opened_ = true;
     const int period = readPeriod(speedText);
-    // Reaching the clock brings the game window into being and runs its Load event,
-    // whose first step shows the window as it was created.
+    // Reaching the clock loads the game window: it is shown as created, Load runs, then the clock starts.
     showChanges();
     screen_->open();
     run([this] { form_.Form_Load(); });
@@ -91,9 +88,8 @@ void Host::type(std::u16string_view units)
 
 void Host::close() { closed_ = true; }
 
-// Every call into the game goes through here. A box opened by the game may run
-// an event loop inside the handler: a tick or a key that comes meanwhile is
-// dropped, not queued, so no tick runs while a box is open and none is replayed.
+// Every call into the game goes through here. A tick or a key that comes while a box runs its event loop
+// inside a handler is dropped, not queued: no tick runs under an open box, and none is replayed.
 template <class Handler>
 void Host::run(Handler&& handler)
 {

@@ -1,8 +1,5 @@
 #pragma once
-// The one host of the game, whatever shows it: it runs the game window's
-// handlers one at a time, none after the end, and after each tells its screen
-// what the scene and the narrator say changed. An edition is a Screen and a
-// Toolkit: it draws what it is told and forwards ticks, keys and closes.
+// An edition is a Screen and a Toolkit: it draws what the host tells it and forwards ticks, keys and closes.
 
 #include "game/form1.h"
 #include "game/keys.h"
@@ -16,7 +13,8 @@
 
 namespace game {
 
-/// Owns the game window Form1 and plays it on a toolkit, shown on a screen.
+/// Owns Form1 and runs its handlers one at a time, none after the end; after each,
+/// tells the screen what the scene and the narrator say changed.
 class Host {
 public:
     /// The game window at its initial values; nothing is shown until vallider().
@@ -31,26 +29,21 @@ public:
     Form1& form() { return form_; }
     const Form1& form() const { return form_; }
 
-    /// "Vallider" of the speed dialog: the period read from what the player typed,
-    /// then the game window shown and loaded, then its clock given the period.
+    /// The period read from the speed text, then the game window shown and loaded, then its clock started.
     void vallider(std::string_view speedText);
-    /// One tick of the game clock.
     void tick();
-    /// A key pressed in the game window: the characters that the key table gives
-    /// for it, one KeyPress each; returns them. None when it is no key of the
-    /// game, which the screen then leaves to the desktop or the browser (their shortcuts).
+    /// The characters that the key table gives for the key, one KeyPress each; none for a
+    /// shortcut, which the screen then leaves to the desktop or the browser.
     std::u16string key(const Key& key);
     /// Characters typed in the game window, one KeyPress each (UTF-16 units).
     void type(std::u16string_view units);
     /// The player closed the game window: nothing of the game runs again.
     void close();
-    /// Tells the screen what changed since it was last told, e.g. after a change made
-    /// to the game from outside a handler.
+    /// Tells the screen what changed since it was last told, e.g. after a change made outside a handler.
     void showChanges();
 
     /// True once the game has ended the program (after its last box), in every edition.
     bool ended() const { return ended_; }
-    /// True once the player has closed the game window.
     bool closed() const { return closed_; }
     /// Ticks that ran to their end or to the end of the game.
     int ticks() const { return ticks_; }

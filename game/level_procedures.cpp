@@ -1,5 +1,4 @@
-// The level procedures of the game window: NIVEAU1..NIVEAU10 set up a level
-// from the levels' data (levels.h): its bars, its caption, its bonus glyph.
+// NIVEAU1..NIVEAU10 set up a level from the data of levels.h: its bars, its caption, its bonus glyph.
 
 #include "game/form1.h"
 

@@ -12,10 +12,10 @@ namespace game {
 constexpr int levelCount = 10;
 constexpr int barCount = 16;
 
-/// The bars of a level, obs1 first; a bar all zero is out of play.
+/// A level's bars, obs1 first; a bar all zero is out of play.
 using Bars = std::array<Rect, barCount>;
 
-/// The bars of level 1..levelCount, obs1 first.
+/// Throws std::out_of_range outside 1..levelCount, as glyphOf() does.
 const Bars& barsOf(int level);
 
 /// The glyph that level 1..levelCount gives the bonus; none where the level keeps the previous one.

@@ -6,7 +6,6 @@
 namespace game {
 namespace {
 
-/// "1 case", "3 cases".
 std::string cells(int count) { return std::to_string(count) + (count == 1 ? " case" : " cases"); }
 
 std::string across(int steps)
@@ -34,18 +33,16 @@ std::string heading(std::int16_t code)
     }
 }
 
-/// Twips to whole steps of the head, to the nearest.
 /// The side of a cell of the field, in twips: the head's step and the bonus's grid.
 constexpr int cell = bonusLeftOf(1) - bonusLeftOf(0);
 
-/// Twips to whole cells, to the nearest.
 int cellsIn(int twips) { return static_cast<int>(std::lround(static_cast<double>(twips) / cell)); }
 
 } // namespace
 
 std::string whereTheBonusLies(const Form1& form)
 {
-    // A bonus is eaten when its box and the head's have the same top-left corner.
+    // Measured corner to corner: a bonus is eaten when its top-left corner is the head's.
     std::string where;
     if (!form.bonus.Visible || form.bonus.Left >= bonusOutOfReach)
         where = form.Line1.Visible ? "Plus de bonus : la porte est ouverte." : "Plus de bonus.";
@@ -93,9 +90,8 @@ Narration Narrator::changes(const Form1& form)
         told.description = description_ = std::move(where);
     const Progress now = progressOf(form);
     if (announcing_) {
-        // A screen reader that falls behind drops an announcement when a newer
-        // one of the same announcer waits: in turns, the newer one is another's,
-        // so no score is dropped.
+        // A screen reader that falls behind drops an announcement when a newer one of the
+        // same announcer waits: taken in turns, the newer one is another's, so no score is dropped.
         if (std::optional<std::string> said = announcement(told_, now)) {
             told.announcement = Announcement{std::move(*said), nextAnnouncer_};
             nextAnnouncer_ = (nextAnnouncer_ + 1) % announcerCount;

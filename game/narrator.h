@@ -1,6 +1,6 @@
 #pragma once
-// What the game says to a player who cannot see it: the window's name with the
-// scores, where the bonus lies (asked for), and what changed, said as it changes.
+// What a screen reader is told of the game: the window's name with the scores,
+// where the bonus lies (read when asked), and what changed, said once.
 
 #include "game/form1.h"
 
@@ -24,9 +24,8 @@ struct Progress {
 
 Progress progressOf(const Form1& form);
 
-/// What to say when the progress went from `before` to `now`: the new level, the
-/// scores when either changed, the gate when it opened, in this order; nothing
-/// when none of them changed (or only the gate closed, with a new level).
+/// The new level, the scores when either changed, the gate when it opened, in this order;
+/// nothing when none of them changed (a gate that closes is never said).
 std::optional<std::string> announcement(const Progress& before, const Progress& now);
 
 /// The window's announcers, which say the announcements in turn.
@@ -45,7 +44,6 @@ struct Narration {
     std::optional<Announcement> announcement;
 };
 
-/// What a screen reader is told of the game window, as it changes.
 class Narrator {
 public:
     /// The window's name and where the bonus lies where they changed, and once

@@ -9,7 +9,6 @@
 namespace game {
 namespace {
 
-/// A shape's outline when it asks for none.
 constexpr Rgb defaultOutline{0, 0, 0};
 
 /// The width of a one-pixel line at this ratio, in whole device pixels, never 0.
@@ -20,7 +19,6 @@ int margin(double ratio) { return static_cast<int>(std::ceil(ratio)); }
 
 PixelRect widened(const PixelRect& r, int by) { return {r.left - by, r.top - by, r.right + by, r.bottom + by}; }
 
-/// A box in twips, in device pixels.
 PixelRect boxPixels(const Rect& box, double ratio)
 {
     return {toDevicePixels(box.Left, ratio), toDevicePixels(box.Top, ratio),
@@ -94,8 +92,7 @@ void paintObject(const Shape& shape, double ratio, std::vector<PaintOp>& ops)
         return;
     const Rgb outline = shape.outline.value_or(defaultOutline);
     if (shape.kind == Shape::Kind::Circle) {
-        // Antialiased in a box of whole device pixels, so the head is the same
-        // from every side; its pen, one logical pixel, lies inside the box.
+        // In a box of whole device pixels, so the head looks the same from every side; its pen lies inside.
         const double inset = ratio / 2;
         ops.push_back(EllipseOp{box.left + inset, box.top + inset, box.right - inset, box.bottom - inset, ratio,
                                 shape.fill, outline});
@@ -105,10 +102,8 @@ void paintObject(const Shape& shape, double ratio, std::vector<PaintOp>& ops)
         innerOutline(box, outline, ratio, ops);
         return;
     }
-    // Filled: the whole box in the outline's colour, then the fill inside the
-    // outline's band: the pixels of the fill with four bands over it, in two
-    // calls (one when the fill is the outline's colour, as for the bars). A box
-    // with no room inside its band is all outline.
+    // The pixels of a fill with four bands of outline over it, in two calls: one
+    // when the fill is the outline's colour (the bars) or no room is left inside.
     ops.push_back(FillOp{box, outline});
     const int b = band(ratio);
     if (*shape.fill != outline && box.right - box.left > 2 * b && box.bottom - box.top > 2 * b)

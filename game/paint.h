@@ -1,7 +1,6 @@
 #pragma once
-// How the game window is painted, for every edition: the places a change
-// paints again, and each object's drawing calls in device pixels. A painter
-// only turns the calls into its own; it decides nothing of where or what.
+// How every edition paints the game window: the places a change paints again, and each object's drawing
+// calls in device pixels. A painter only turns the calls into its own; it decides nothing of where or what.
 
 #include "game/form1.h"
 #include "game/scene.h"
@@ -91,9 +90,8 @@ void paintObject(const Line& line, double ratio, std::vector<PaintOp>& ops);
 /// overlapping places merged where their union is no larger than the two.
 std::vector<PixelRect> repaintPlaces(const std::vector<ObjectChange>& changes, double ratio);
 
-/// Everything to paint in `places`: each place filled with the background, then
-/// every shown object that reaches into one, lowest first. Painted through a
-/// clip to the places, it gives the pixels of a whole paint there.
+/// Each place filled with the background, then every shown object that reaches into one, lowest
+/// first: painted through a clip to the places, the pixels of a whole paint there.
 std::vector<PaintOp> paintList(const Form1& form, double ratio, const std::vector<PixelRect>& places);
 
 /// The device pixels that a call may touch, its antialiased edges included; a

@@ -5,11 +5,9 @@
 
 namespace game {
 
-/// The leading number of the text, rounded to the nearest whole number (halves away
-/// from zero), in milliseconds. Blanks before it are skipped; either "." or "," may
-/// separate the decimals; an exponent is read. A text that does not begin with a
-/// number gives 0, a stopped clock. The result is clamped to what the clock accepts,
-/// 0 to 2147483647: a negative period stops the clock, a huge one is as good as stopped.
+/// The text's leading number in milliseconds, rounded half away from zero: blanks before it skipped, "." or
+/// "," before the decimals, an exponent read. No number gives 0, a stopped clock; the result is clamped to
+/// 0..INT_MAX, what the clock accepts (a negative period stops it, a huge one is as good as stopped).
 int readPeriod(std::string_view text);
 
 } // namespace game

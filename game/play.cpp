@@ -1,5 +1,4 @@
-// The play loop: one tick of the game clock, the steering keys, and the move
-// of the head and the trail.
+// The play loop: one tick of the game clock, the steering keys, and the move of the head and the trail.
 
 #include "game/form1.h"
 

@@ -1,5 +1,4 @@
-// The rules: collisions and the end of the game, eating and growth, where the
-// bonus may go, and the change of level with the victory.
+// The rules: collisions and the end, eating and growth, where the bonus may go, the next level and victory.
 
 #include "game/form1.h"
 #include "game/levels.h"

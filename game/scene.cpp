@@ -44,8 +44,7 @@ WindowChanges Scene::changes(const Form1& form)
     return changed;
 }
 
-// What changed of one object since it was shown: its change, where it was
-// shown told, and the object now taken as shown.
+// Adds the object's change since it was shown, if any; the object is then taken as shown.
 template <class Object>
 void Scene::update(Shown& shown, const Object& object, int index, std::vector<ObjectChange>& changes)
 {

@@ -1,6 +1,5 @@
 #pragma once
-// The game window as a screen was last told of it, and what changed since,
-// which the host tells its screen and the paint list paints again.
+// What changed of the game window since its screen was last told: the host tells it, the paint list paints it.
 
 #include "game/form1.h"
 #include "game/toolkit.h"
@@ -54,7 +53,6 @@ public:
     std::vector<ObjectChange> objectChanges(const Form1& form);
 
 private:
-    /// What the screen was last told of one object.
     struct Shown {
         Placement placement;
         bool visible = false;

@@ -1,7 +1,5 @@
 #pragma once
-// The speed dialog Form2, described once for every edition: its caption, its
-// frame, its objects in their tab order with their texts, places, colours and
-// names for a screen reader. Each edition builds its own dialog from this.
+// The speed dialog Form2, described once: each edition builds its own dialog from this.
 
 #include "game/toolkit.h"
 
@@ -12,7 +10,6 @@
 
 namespace game {
 
-/// One object of the speed dialog.
 struct DialogObject {
     enum class Kind { Label, TextBox, Button };
     Kind kind;

@@ -1,7 +1,6 @@
 #pragma once
-// What the game asks of the desktop: plain objects placed in twips, and a few
-// services (dialogs, the end of the program, chance). No Qt here, so the game
-// and its tests build without a display.
+// What the game asks of the desktop: plain objects placed in twips, and a few services (dialogs,
+// the end of the program, chance). No Qt here, so the game and its tests build without a display.
 
 #include <cstdint>
 #include <optional>
@@ -23,8 +22,7 @@ constexpr int twipsPerPixel = 15;
 /// Twips to pixels at a device pixel ratio (1: logical pixels), unrounded.
 constexpr double toPixels(int twips, double ratio = 1) { return twips * ratio / twipsPerPixel; }
 
-/// Twips to the nearest pixel edge at a device pixel ratio, halves away from zero
-/// (as std::lround, without a call into the C library for every edge painted).
+/// Twips to the nearest pixel edge, halves away from zero: std::lround without a C library call per edge.
 constexpr int toDevicePixels(int twips, double ratio = 1)
 {
     const double pixels = toPixels(twips, ratio);
@@ -33,8 +31,7 @@ constexpr int toDevicePixels(int twips, double ratio = 1)
     return static_cast<int>(whole);
 }
 
-/// The one rectangle in twips: shapes, labels, bars, start places and a window's
-/// outer frame on the screen.
+/// The one rectangle in twips: shapes, labels, bars, start places and a window's outer frame.
 struct Rect {
     int Left = 0, Top = 0, Width = 0, Height = 0;
     bool Visible = true;
@@ -65,8 +62,7 @@ struct Font {
     friend bool operator==(const Font&, const Font&) = default;
 };
 
-/// The windows' own font, which labels that ask for none take: the classic 8-point
-/// sans serif of desktop forms, or the nearest installed one with the same metrics.
+/// The windows' own font, for labels that ask for none: the classic sans serif of desktop forms, or a look-alike.
 inline Font defaultWindowFont()
 {
     return {{"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans"}, 8.25, false};
@@ -87,7 +83,6 @@ struct LineEnds {
     friend bool operator==(const LineEnds&, const LineEnds&) = default;
 };
 
-/// A straight line between two points, in twips.
 struct Line : LineEnds {
     bool Visible = true;
     Rgb colour{};
@@ -98,8 +93,7 @@ struct Timer {
     int Interval = 100; ///< milliseconds; 0 (or less) stops the clock
 };
 
-/// Thrown by a toolkit's End() that unwinds the game's procedures up to the
-/// host, which then knows nothing of the game runs again. Never caught by the game.
+/// Thrown by a toolkit's End() to unwind the rules up to the host; the rules never catch it.
 struct GameEnded {};
 
 /// The desktop services that the rules need, injected into the game window.

@@ -1,8 +1,6 @@
-# Writes SITE/sw.js from the service worker's TEMPLATE: "@FILES@" becomes the
-# FILES of the site that it keeps (given separated by commas; index.html as
-# "./", the address the page is opened at), "@VERSION@" the first 16 hex digits
-# of the SHA-256 of the lines "<SHA-256 of the file> <file>\n" of the FILES in
-# their order, so that any change to any of them makes a new worker with a new cache.
+# Writes SITE/sw.js from the service worker's TEMPLATE: "@FILES@" becomes the FILES it keeps (separated by
+# commas; index.html as "./", the address the page is opened at), "@VERSION@" a hash of every file's SHA-256
+# and name, so that any change to any of them makes a new worker with a new cache.
 cmake_minimum_required(VERSION 3.20)    # "@FILES@" below is text, not a variable
 string(REPLACE "," ";" FILES "${FILES}")
 set(lines "")

@@ -1,9 +1,6 @@
 #pragma once
-// What the page and the module say to each other through the module's memory,
-// declared once: the key the page hands over, the drawing calls of a paint,
-// and the values their fields hold. The module reads and
-// writes these fields by name; the build writes boundary.js from this file
-// (boundary_js.cpp), the same names for the page's scripts to import, and
+// What the page and the module say to each other through the module's memory, declared once: the module
+// reads the fields by name, the build writes the page's boundary.js from this file (boundary_js.cpp), and
 // tests/web checks that each side uses every name and only these.
 
 #include "game/keys.h"
@@ -14,16 +11,14 @@
 
 namespace web::boundary {
 
-/// A key pressed in the game window, in the game's terms (game::Key), written
-/// by the page into the module's key record before bramlo_key(), which leaves
-/// there the units the game's key table typed into the game and returns how many.
+/// A game::Key, written by the page before bramlo_key(), which leaves there the units
+/// that the key table typed into the game and returns how many.
 inline constexpr Record<6> key{"key",
                                "A key, in the module's key record (int32): written by the page, "
                                "then the units it typed into the game.",
                                0,
                                {{{"textLength"}, {"text", 2}, {"place"}, {"position"}, {"modifiers"}, {"typed", 2}}}};
 
-/// Where the key lies on the keyboard (the key's place).
 inline constexpr Values<4> place{"place",
                                  "Where a key lies: elsewhere, the top row's digits, the arrows, the keypad's digits.",
                                  {{{"elsewhere", static_cast<int>(game::Key::Place::Unknown)},
@@ -31,12 +26,10 @@ inline constexpr Values<4> place{"place",
                                    {"arrow", static_cast<int>(game::Key::Place::Arrow)},
                                    {"keypad", static_cast<int>(game::Key::Place::Keypad)}}}};
 
-/// The modifiers held, one bit each (the key's modifiers).
 inline constexpr Values<5> modifier{"modifier",
                                     "The modifiers held with a key, one bit each.",
                                     {{{"shift", 1}, {"ctrl", 2}, {"alt", 4}, {"meta", 8}, {"altGraph", 16}}}};
 
-/// What each drawing call of a paint (game/paint.h) is, in its first slot.
 inline constexpr Values<4> call{"call",
                                 "The kinds of drawing call, in the slot callKind of each call of a paint.",
                                 {{{"fill", 0}, {"ellipse", 1}, {"segment", 2}, {"text", 3}}}};
@@ -67,10 +60,8 @@ inline constexpr Record<8> text{
 /// Numbers to a drawing call: the longest kind's.
 constexpr int callSlots = std::max({fill.slots(), ellipse.slots(), segment.slots(), text.slots()});
 
-/// The slot that says a call's kind.
 constexpr int callKind = 0;
 
-/// A colour that is none: the window's own background or text.
 constexpr double noColour = -1;
 
 /// Everything the page's boundary.js declares, in its order.

@@ -1,10 +1,7 @@
-// Writes the page's side of what boundary.h and test_boundary.h declare, for
-// web/CMakeLists.txt to put into the site, as ES modules of constants named
-// after the declarations (the record "key" and its field "place" are keyPlace):
-//   boundary_js page    boundary.js, which the page's scripts import
-//   boundary_js test    test_boundary.js, which the test build's hooks import
-//   boundary_js names   every name that either declares and its number, as
-//                       JSON, for the test that the site's files say the same
+// Writes the page's side of boundary.h and test_boundary.h as ES modules of constants (the record "key"
+// and its field "place" are keyPlace), for web/CMakeLists.txt to put into the site:
+//   boundary_js page|test   boundary.js for the page's scripts, or test_boundary.js for the test hooks
+//   boundary_js names       every name and its number as JSON, for the test that the site's files agree
 
 #include "web/module/boundary.h"
 #include "web/module/test_boundary.h"

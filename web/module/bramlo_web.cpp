@@ -1,7 +1,5 @@
-// The game in a web page: the game's host on the page's own modal boxes, clock
-// and keys, shown on a canvas. The page (page.js) owns the elements, the clock
-// and the keyboard, forwards them to the host, and draws what the host tells
-// this file changed.
+// The game in a web page: the host on the page's own boxes, clock and keys, shown on a canvas. The page
+// (page.js) owns the elements, forwards them to the host, and draws what this file tells it changed.
 
 #include "game/chance.h"
 #include "game/host.h"
@@ -27,9 +25,8 @@
 // Texts cross as UTF-8; a text the page returns is malloc'ed here and freed by the caller.
 
 /* clang-format off */ // the bodies of EM_JS and EM_ASYNC_JS are JavaScript, not C++
-// The boxes wait for the player's answer without holding the page: the tick
-// that opens one is paused there (Asyncify, see web/CMakeLists.txt) while the
-// page goes on, and resumed once the box is answered.
+// A box waits for the answer without holding the page: the tick that opens it is paused there
+// (Asyncify, see web/CMakeLists.txt) while the page goes on, and resumed once the box is answered.
 EM_ASYNC_JS(void, jsNotice, (const char* text), { await Module.page.notice(UTF8ToString(text)); });
 EM_ASYNC_JS(char*, jsAsk, (const char* text), {
     const answer = await Module.page.ask(UTF8ToString(text));
@@ -38,8 +35,7 @@ EM_ASYNC_JS(char*, jsAsk, (const char* text), {
     if (copy) stringToUTF8(answer, copy, size);
     return copy;
 });
-// The tick that ended the game stays paused for good, never resumed; the page
-// forgets the box it waited for as if the tick had run to its end.
+// The tick that ended the game stays paused for good; the page forgets its box as if the tick had ended.
 EM_ASYNC_JS(void, jsPauseForGood, (), {
     Module.page.tickDone();
     await new Promise(() => {});
@@ -56,8 +52,7 @@ EM_JS(void, jsCaption, (const char* caption), { Module.page.caption(UTF8ToString
 EM_JS(void, jsSpokenName, (const char* name), { Module.page.spokenName(UTF8ToString(name)); });
 EM_JS(void, jsFrame, (int left, int top, int width, int height), { Module.page.frame(left, top, width, height); });
 EM_JS(void, jsPeriod, (int milliseconds), { Module.page.period(milliseconds); });
-// The drawing calls of a paint (game/paint.h), `callSlots` numbers each (boundary.h), the places
-// they paint, and whether they need the clip to those places.
+// A paint's calls, `callSlots` numbers each (boundary.h), the places they paint, and whether they need the clip.
 EM_JS(void, jsPaint, (const double* places, int placeCount, const double* calls, int numbers, int clip), {
     Module.page.paint(HEAPF64.subarray(places >> 3, (places >> 3) + 4 * placeCount),
                       HEAPF64.subarray(calls >> 3, (calls >> 3) + numbers), UTF8ToString, clip !== 0);
@@ -79,16 +74,13 @@ std::string copiedAndFreed(char* text)
     return text ? std::string(text) : std::string();
 }
 
-/// The desktop services in the page: its own modal boxes, which the tick that
-/// opens them waits for while the page goes on (no tick, no key reaches the game).
+/// The desktop services in the page: its own boxes, which the tick that opens one waits for.
 class WebToolkit final : public game::Toolkit {
 public:
     void MsgBox(const std::string& text) override { jsNotice(text.c_str()); }
     std::string InputBox(const std::string& prompt) override { return copiedAndFreed(jsAsk(prompt.c_str())); }
-    /// The end of the program, after the last box. The host has told its screen
-    /// the game is over (WebScreen::gameEnded, the page's one way to its end);
-    /// here the tick that ended it stays paused for good, so nothing of the game
-    /// runs after it. The page is built without exceptions (web/CMakeLists.txt).
+    /// The host has told its screen already (WebScreen::gameEnded, the page's one way to its end); the tick
+    /// stays paused for good rather than unwind, as the page is built without exceptions (web/CMakeLists.txt).
     [[noreturn]] void End() override
     {
         jsPauseForGood();
@@ -99,16 +91,14 @@ public:
     void Randomize() override { chance().randomize(); }
 };
 
-/// The game window on the page: the host's screen. It turns each change into
-/// the game's drawing calls and hands them to the page's canvas in one go.
+/// The game window on the page: each change as the game's drawing calls, handed to the canvas in one go.
 class WebScreen final : public game::Screen {
 public:
     explicit WebScreen(const game::Form1& form) : form_(form) {}
 
     void open() override { jsShowGame(); }
     void caption(const std::string& text) override { jsCaption(text.c_str()); }
-    // The score labels are painted, not elements: the canvas tells a screen
-    // reader the level and both scores, as the desktop window does.
+    // The score labels are painted: the canvas's name tells a screen reader the level and both scores.
     void spokenName(const std::string& text) override { jsSpokenName(text.c_str()); }
     // In CSS pixels, converted as the desktop converts its frame.
     void frame(const game::Rect& r) override
@@ -176,14 +166,12 @@ private:
     std::vector<game::FontInUse> fonts_; ///< the fonts told to the page, by number
 };
 
-/// One game in the page: its toolkit, its screen and the host that plays it.
 struct WebGame {
     WebToolkit toolkit;
     game::Host host{toolkit};
     WebScreen screen{host.form()};
     WebGame() { host.setScreen(screen); }
 
-    /// Nothing of the game runs after its end or its close.
     bool over() const { return host.ended() || host.closed(); }
 };
 
@@ -229,9 +217,8 @@ EMSCRIPTEN_KEEPALIVE void bramlo_tick()
 /// Where the page writes a key for bramlo_key(): the key record (boundary::key).
 EMSCRIPTEN_KEEPALIVE std::int32_t* bramlo_key_record() { return web::keyRecord; }
 
-/// The key that the page wrote in the key record, pressed in the game window.
-/// The game's key table runs once: the units it gives are typed into the game
-/// and left in the record; returns how many, 0 when it is no key of the game.
+/// The key in the key record: the units the key table gives are typed into the game and left in the
+/// record; returns how many, 0 when it is no key of the game.
 EMSCRIPTEN_KEEPALIVE int bramlo_key()
 {
     if (!theGame || theGame->over())

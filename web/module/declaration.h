@@ -1,9 +1,6 @@
 #pragma once
-// The kinds of declaration the page and the module share (boundary.h): records
-// of numbers that cross in the module's memory, their fields by name, and
-// named values. The module reads and writes a field by its name here; the build
-// writes the page's side as an ES module of constants named after them
-// (boundary_js.cpp), so that both read the same slots.
+// The kinds of declaration of boundary.h: the module reads a field by its name here, and the page by
+// the constants that boundary_js.cpp writes from the same declaration, so that both read the same slots.
 
 #include <array>
 #include <cstddef>
@@ -38,7 +35,6 @@ struct Record {
         throw "the record declares no such field";
     }
 
-    /// How many slots a field takes.
     consteval int slotsOf(std::string_view field) const
     {
         for (const Field& f : fields)
@@ -47,7 +43,7 @@ struct Record {
         throw "the record declares no such field";
     }
 
-    /// The slots the whole record takes.
+    /// The slots the whole record takes, those before `first` included.
     constexpr int slots() const
     {
         int n = first;
@@ -57,7 +53,6 @@ struct Record {
     }
 };
 
-/// A value that a field may hold, by name.
 struct Value {
     std::string_view name;
     int value;
@@ -79,7 +74,6 @@ struct Values {
         throw "the set declares no such value";
     }
 
-    /// Whether a number is one of the set's values.
     constexpr bool holds(int number) const
     {
         for (const Value& v : values)

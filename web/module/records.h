@@ -1,7 +1,5 @@
 #pragma once
-// The records that cross between the page and the module, read and written by
-// the names boundary.h declares: the key the page hands over, and each drawing
-// call of a paint.
+// The records that cross between the page and the module, read and written by the names of boundary.h.
 
 #include "game/keys.h"
 #include "game/paint.h"
@@ -48,7 +46,6 @@ inline int writeTyped(std::int32_t* record, std::u16string_view units)
     return count;
 }
 
-/// A colour as a call's field holds it.
 inline double colourField(const std::optional<game::Rgb>& colour)
 {
     return colour ? (colour->r << 16) | (colour->g << 8) | colour->b : boundary::noColour;

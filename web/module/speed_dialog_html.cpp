@@ -1,9 +1,7 @@
-// Writes the page's parts that come from the game's description of the speed
-// dialog (game/speed_dialog.h), for web/build to put into index.html, so that
-// the dialog is drawn with the page's first paint, before the module loads:
+// Writes the parts of index.html that come from game/speed_dialog.h (web/index_html.cmake puts them in),
+// so that the dialog is drawn with the page's first paint, before the module loads:
 //   speed_dialog_html style    the windows' font, as CSS
-//   speed_dialog_html dialog   the dialog Form2, its objects at their places,
-//                              and under it the help for steering by touch
+//   speed_dialog_html dialog   the dialog Form2, and under it the help for steering by touch
 
 #include "game/speed_dialog.h"
 #include "web/module/css.h"

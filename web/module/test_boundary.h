@@ -1,8 +1,6 @@
 #pragma once
-// What the test build's module tells its test hooks (test_hooks.cpp,
-// test_hooks.js), declared once as boundary.h declares the page's: the game's
-// state as the page's tests read it, by name. The build writes the hooks' side,
-// test_boundary.js, into the test build of the site only.
+// The game's state as the test hooks read it (test_hooks.cpp, test_hooks.js), declared as boundary.h
+// declares the page's; its test_boundary.js goes into the test build of the site only.
 
 #include "web/module/declaration.h"
 

@@ -1,6 +1,5 @@
-// What the test build of the page's module adds for the page's tests
-// (test_hooks.js): a known chance, and the game's state by the names of
-// test_boundary.h. Linked into site-test/ only; the players' module has none of it.
+// What the test build of the module adds for the page's tests (test_hooks.js): a known chance, and the
+// game's state by the names of test_boundary.h. Linked into site-test/ only.
 
 #include "game/form1.h"
 #include "web/module/game_in_page.h"
@@ -28,8 +27,7 @@ EMSCRIPTEN_KEEPALIVE void bramlo_test_seed(double seed) { web::chance().fixSeed(
 /// The next value the random source gives, before the seeded ones; kept within [0, 1).
 EMSCRIPTEN_KEEPALIVE void bramlo_test_draw(double r) { web::chance().queue(r); }
 
-/// The game's state now, in its record (boundary::state), whose place it returns;
-/// every field -1 before "Vallider".
+/// Fills the state record (boundary::state) and returns where it lies.
 EMSCRIPTEN_KEEPALIVE std::int32_t* bramlo_test_state()
 {
     std::fill(std::begin(stateRecord), std::end(stateRecord), -1);

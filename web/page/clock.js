@@ -1,5 +1,4 @@
-// The game clock of the page: one tick per period; the period 0 means no
-// interval at all, so nothing runs between ticks or while the clock is stopped.
+// The game clock: one tick per period; the period 0 holds no interval, so nothing runs while it is stopped.
 export function createClock(tick) {
   let interval = 0;
   let period = 0;

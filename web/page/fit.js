@@ -1,9 +1,6 @@
-// The page on any screen, a phone's as a desktop's: the game's desktop (its
-// windows at their places, in CSS pixels at the game's scale) is scaled as one
-// picture, never above its own size, so that every window shown is seen whole,
-// and the pad of touch.js stands beside the game window: under it on a screen
-// taller than wide, to its right otherwise. The desktop moves only as far as it
-// must: on a screen large enough it stays at scale 1, where the game places it.
+// The page on any screen: the game's desktop is scaled as one picture, never above its own size, so that
+// every window shown is seen whole, with touch.js's pad beside the game window (under it on a screen taller
+// than wide). It moves only as far as it must: on a screen large enough it stays where the game places it.
 export function createFit({ view, desktop, canvas, pad, gameWindow }) {
   const margin = 6;                // CSS pixels kept clear around the picture and the pad
   let scale = 1;
@@ -14,9 +11,8 @@ export function createFit({ view, desktop, canvas, pad, gameWindow }) {
 
   const shown = (element) => element.getClientRects().length > 0;
 
-  // What must be seen whole, in the desktop's own CSS pixels: every window
-  // shown and the help under the speed dialog. The end notice counts by its
-  // width and its top: a longer text scrolls inside it.
+  // What must be seen whole, in the desktop's own CSS pixels: every window shown and the help under the
+  // speed dialog; the end notice only by its width and its top, as a longer text scrolls inside it.
   function mustBeSeen() {
     const origin = desktop.getBoundingClientRect();
     let box = null;
@@ -52,8 +48,7 @@ export function createFit({ view, desktop, canvas, pad, gameWindow }) {
     return [left, top];
   }
 
-  // Where on the screen, near `at` (CSS pixels), an edge falls on a device
-  // pixel exactly: a whole CSS pixel whose device pixels are whole too.
+  // The nearest place to `at` (CSS pixels) where an edge falls on a device pixel exactly.
   function onDevicePixel(at) {
     const ratio = window.devicePixelRatio || 1;
     for (let step = 0; step <= 3; ++step) {
@@ -64,10 +59,8 @@ export function createFit({ view, desktop, canvas, pad, gameWindow }) {
     return Math.round(at * ratio) / ratio;
   }
 
-  // The picture moves by less than a few CSS pixels so that the canvas's
-  // corner falls on a device pixel: with a scale that is a binary fraction and
-  // whole pixels, the arithmetic is exact in any engine, and the screen shows
-  // the backing store pixel for pixel. A hair off, an engine resamples it.
+  // Shifts the picture so that the canvas's corner falls on a device pixel: with a binary-fraction scale the
+  // arithmetic is exact in any engine, which shows the backing store pixel for pixel rather than resample it.
   function alignCanvas() {
     if (!desktop.style.transform || !shown(canvas)) return;
     const [left, top] = canvasCorner();

@@ -1,6 +1,5 @@
-// The keys of the page: which key a KeyboardEvent is, in the game's terms (the
-// text it types, where it lies on the keyboard, the modifiers held). The game's
-// own key table, in the module, decides what the key gives the game.
+// Which key a KeyboardEvent is, in the game's terms (its text, its place, the modifiers held);
+// the game's key table, in the module, decides what it gives the game.
 import {
   keyModifiers, keyPlace, keyPosition, keyText, keyTextLength, keyTextSlots,
   modifierAlt, modifierAltGraph, modifierCtrl, modifierMeta, modifierShift,

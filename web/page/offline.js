@@ -1,6 +1,5 @@
-// Play offline: once the page has loaded, its service worker (sw.js) keeps the
-// site's files for the next visit. Browsers give service workers to secure
-// pages only (https, or this machine): elsewhere the page simply needs the network.
+// Play offline: the service worker (sw.js) keeps the site's files for the next visit. Browsers give
+// service workers to secure pages only (https, or this machine): elsewhere the page needs the network.
 if ('serviceWorker' in navigator) {
   const register = () => {
     navigator.serviceWorker.register('sw.js').catch((error) => {

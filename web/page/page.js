@@ -1,8 +1,6 @@
-// The page around the game: the speed dialog, the game window's frame and
-// canvas, the boxes and the end; it gives the clock's ticks, the keys (typed,
-// swiped or tapped) and the closes to the game's host in the module, and its
-// drawing calls to the painter. It reports what it does to whoever watches it
-// (watch): the test build's hooks; in the players' page, nobody.
+// The page around the game: the speed dialog, the game window's frame and canvas, the boxes and the end.
+// It gives the ticks, the keys and the closes to the host in the module, its drawing calls to the painter,
+// and reports what it does to its watcher: the test build's hooks; in the players' page, nobody.
 import createBramlo from './bramlo.js';
 import { createBoxes } from './boxes.js';
 import { createClock } from './clock.js';
@@ -16,8 +14,7 @@ const windowText = 'rgb(0, 0, 0)';
 
 const $ = (id) => document.getElementById(id);
 
-// What the page reports as it goes, each a call of the watcher's function of
-// that name; none watches the players' page, whose reports do nothing.
+// What the page reports as it goes, each a call of the watcher's function of that name.
 const ignored = () => {};
 const watcher = {
   loaded: ignored,       // (module) the module has loaded, before "Vallider" can reach it
@@ -51,11 +48,9 @@ const canvas = $('screen');       // the game window's client area
 const painter = createPainter(canvas, windowColour, windowText);
 const boxes = createBoxes($('boxTemplate'), $('desktop'));
 
-// A tick that falls due while a box is open is dropped, never run late; when
-// the tick that opened the box has run to its end (tickDone), the clock
-// starts its period again from then. A tick that opens no box ends within
-// _bramlo_tick; one that opens a box returns from it at once, and goes on
-// when the box is closed.
+// A tick that falls due while a box is open is dropped, never run late; once the tick that opened the box
+// has run to its end (tickDone), the clock starts its period again. A tick that opens a box returns from
+// _bramlo_tick at once, and goes on when the box is closed.
 const clock = createClock(() => {
   if (waiting) {
     watcher.dropped();
@@ -68,9 +63,8 @@ function setClock(ms) {
   watcher.clockSet(ms);
 }
 
-// The one way in for keys, typed or touched: a key in the game's terms
-// (keys.js), written into the module's key record for the game's key table;
-// returns how many units it typed into the game, left in the record.
+// The one way in for keys, typed or touched (keys.js): returns how many units the key typed into the
+// game, left in the module's key record.
 function typeKey(key) {
   if (gameOver || !game || waiting) return 0;   // behind an open box: nothing reaches the game
   writeKey(game.HEAP32, keyRecord, key);   // the memory's view as it is now: it may have grown
@@ -85,19 +79,16 @@ function onKey(e) {
   e.preventDefault();          // no scrolling by the arrows, no find-as-you-type
 }
 
-// The game window's name for a screen reader: the level and the scores, then
-// where the bonus lies and the heading. A description would be the natural
-// home of the latter, but Chromium refreshes a description held in a hidden
-// element only when the name changes, and Orca then says it unasked; a
-// name's change Orca leaves unsaid on a page, and reads fresh on asking.
+// The canvas's name for a screen reader: the level and the scores, then where the bonus lies. Not a
+// description: Chromium refreshes one held in a hidden element only when the name changes, and Orca then
+// says it unasked; a change of name Orca leaves unsaid on a page, and reads fresh on asking.
 const spoken = { name: '', where: '' };
 function nameTheCanvas() {
   const { name, where } = spoken;
   canvas.setAttribute('aria-label', name && where ? `${name}. ${where}` : name || where);
 }
 
-// Polite live regions, said once each, after what the screen reader is
-// saying: the game says which of them speaks (game/narrator.h).
+// Polite live regions, each said once after what the screen reader is saying; game/narrator.h says which.
 const liveRegions = () => document.querySelectorAll('#screen > [aria-live]');
 function announce(text, announcer) {
   liveRegions()[announcer].textContent = text;

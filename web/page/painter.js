@@ -1,7 +1,5 @@
-// The game window's painter: makes on a 2D canvas, in device pixels, the
-// drawing calls that the game hands over (what to paint and where is the
-// game's), clipped to the places being painted. Each call's numbers are read
-// by the names the module writes them by (boundary.js).
+// The game window's painter: makes the game's drawing calls on a 2D canvas, in device pixels, reading their
+// numbers by the names of boundary.js; what to paint and where is the game's.
 import {
   callEllipse, callFill, callKind, callSegment, callSlots, callText,
   ellipseBottom, ellipseFill, ellipseLeft, ellipseOutline, ellipsePen, ellipseRight, ellipseTop,
@@ -126,21 +124,16 @@ export function createPainter(canvas, windowColour, windowText) {
   }
 
   return {
-    /**
-     * The canvas takes the size of its window at the screen's pixel ratio now,
-     * shown at `scale` (the page's fit to the screen, a binary fraction): its
-     * backing store has a pixel for each pixel of the screen. Returns [width,
-     * height, ratio]: its size in device pixels and the device pixels to a CSS
-     * pixel of the window.
-     */
+    /** The canvas takes its window's size at the screen's ratio, shown at `scale` (the page's fit, a binary
+     *  fraction), with a backing-store pixel for each pixel of the screen. Returns [width, height, ratio]:
+     *  its size in device pixels, and the device pixels to a CSS pixel of the window. */
     fit(scale = 1) {
       const client = canvas.parentElement;
       const screenRatio = window.devicePixelRatio || 1;
       ratio = screenRatio * scale;
       const w = client.clientWidth, h = client.clientHeight;
-      // Scaled, the canvas is as many whole CSS pixels as give whole device pixels
-      // (a little more than its window, which clips it): an engine lays it out on
-      // whole pixels and would otherwise stretch it by a fraction of one.
+      // Scaled, the canvas takes as many whole CSS pixels as give whole device pixels (its window clips the
+      // rest): an engine lays it out on whole pixels and would otherwise stretch it by a fraction of one.
       const wholeCssPixels = (size) => {
         if (scale === 1) return size;
         for (let css = size; css < size + 64; ++css) {
@@ -153,20 +146,16 @@ export function createPainter(canvas, windowColour, windowText) {
       canvas.height = Math.round(cssHeight * ratio);
       canvas.style.width = `${scale === 1 ? w : cssWidth}px`;
       canvas.style.height = `${scale === 1 ? h : cssHeight}px`;
-      // Desynchronized: the canvas is drawn in place between pictures rather
-      // than copied for each new one, which spares the renderer's CPU in play;
-      // the engines that do not know it ignore it.
+      // Desynchronized: drawn in place between pictures rather than copied for each, which spares the
+      // renderer's CPU in play; an engine that does not know it ignores it.
       ctx = canvas.getContext('2d', { alpha: false, desynchronized: true });   // a new size resets its state: no transform, no colour
       fillStyleColour = NaN;
       return [canvas.width, canvas.height, ratio];
     },
     font(id, cssFont) { fonts[id] = cssFont; },
-    /**
-     * Paints the calls (`calls`, callSlots numbers each) in `places` ([left, top, right, bottom] in fours),
-     * through a clip to them only when the game says a call reaches out of
-     * them: a clip, with its save and restore, costs the canvas more than the
-     * few calls of a step of the head.
-     */
+    /** Paints the calls (callSlots numbers each) in `places` ([left, top, right, bottom] in fours), through
+     *  a clip to them only when the game says a call reaches out: a clip, with its save and restore, costs
+     *  the canvas more than the few calls of a step of the head. */
     paint(places, calls, decode, clip) {
       if (clip) {
         ctx.save();

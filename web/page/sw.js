@@ -1,7 +1,6 @@
-// The page's service worker: it keeps the files of one build, so that a player
-// who opened the game once plays it again without a network. The build writes
-// in the files and a version made from their contents: each new build is a new
-// worker, whose cache replaces the old one whole once it has every file.
+// Keeps the files of one build, so that a player who opened the game once plays it again without a network.
+// web/sw.cmake writes in the files and a version made from their contents: each new build is a new worker,
+// whose cache replaces the old one whole once it has every file.
 'use strict';
 
 const version = '@VERSION@';
@@ -27,11 +26,9 @@ self.addEventListener('activate', (event) => {
   })());
 });
 
-// The network first: online, the player gets the server's build as it is now,
-// each file asked again of the server (a host that says nothing of caching
-// leaves the browser free to keep a file a while, and so to mix two builds);
-// offline, the build this worker kept. The page under any address of the site
-// (index.html, ?seed=...) is the page kept as "./".
+// The network first, each file asked again of the server (a host silent on caching lets the browser keep a
+// file a while, and so mix two builds); offline, the build this worker kept. The page under any address of
+// the site (index.html, ?seed=...) is the one kept as "./".
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== location.origin) return;

@@ -1,7 +1,5 @@
-// Every error the page meets, for the tests to read in any browser (not every
-// browser's driver keeps a console log): uncaught exceptions, files that fail
-// to load, promises rejected unhandled, and what Emscripten's runtime reports.
-// The test build's hooks import it first, so it listens before the page runs.
+// Every error the page meets, for the tests to read in any browser (not every driver keeps a console log);
+// the test build's hooks import it first, so it listens before the page runs.
 export const errors = [];
 
 addEventListener('error', (e) => {

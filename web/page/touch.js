@@ -1,10 +1,7 @@
-// Steering with a finger: a swipe on the game window (up, right, down, left)
-// and, on a touch screen, a pad of the four headings beside the window. Each
-// is the key of its heading's digit (8, 6, 2, 4) given to the page's one way
-// in for keys (typeKey), so the game's key table, its key gate, the refused
-// U-turn and every rule decide, as for a key typed. A tap on the pad is one key
-// press; a swipe is one, and a swipe that turns without the finger lifting is
-// one more. `relayout` lays the page out again when the pad comes or goes.
+// Steering with a finger: a swipe on the game window and, on a touch screen, a pad of the four headings
+// beside it. Each is the key of its heading's digit given to typeKey, so the key table, the key gate and
+// every rule decide as for a key typed: a tap is one key press, a swipe one, each turn of it one more.
+// `relayout` lays the page out again when the pad comes or goes.
 import { keys } from './keys.js';
 
 export function createTouch({ surface, pad, typeKey, relayout }) {

@@ -1,11 +1,7 @@
 #pragma once
-// Debian 12's Emscripten (3.1.6, libc++ 14) has std::from_chars for integers
-// only. The game reads the period's number with the floating-point overload;
-// the web build (the top CMakeLists.txt) includes this header first in every
-// file it compiles, so the same game/ sources build unchanged. In WebAssembly
-// the C library knows no locale, so strtod reads the "." that the period's
-// reader hands it, exactly as from_chars does. Drop this file once
-// Emscripten's libc++ has the overload.
+// Debian's Emscripten has std::from_chars for integers only: the web build includes this header first in
+// every file (the top CMakeLists.txt), so game/period.cpp builds unchanged. WebAssembly's C library knows no
+// locale, so strtod reads the "." as from_chars does. Drop this file once Emscripten's libc++ has the overload.
 
 #include <cerrno>
 #include <charconv>
