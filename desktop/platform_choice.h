@@ -24,10 +24,20 @@ struct Surroundings {
     std::string_view currentDesktop;   ///< XDG_CURRENT_DESKTOP, names joined by ':'
 };
 
-/// The platform list the game gives Qt ("xcb;wayland": X11 first, Wayland if no
-/// X server answers), or "" to leave Qt's own choice: the player's choice, an X11
-/// session, a Wayland session without Xwayland, and any other desktop.
-inline std::string preferredPlatforms(const Surroundings& s)
+/// What the game asks of Qt and of its boxes in the surroundings it starts in.
+struct PlatformChoice {
+    /// The platform list for Qt ("xcb;wayland": X11 first, Wayland if no X server
+    /// answers), or "" to leave Qt's own choice.
+    std::string platforms;
+    /// KWin centres a title between the buttons on both ends of the bar and cuts
+    /// it where a box is too narrow: the boxes then leave room for them.
+    bool boxesMakeRoomForTheBarsButtons = false;
+};
+
+/// Xwayland on GNOME and KDE Plasma under Wayland; Qt's own choice for the
+/// player's choice, an X11 session, a Wayland session without Xwayland and any
+/// other desktop.
+inline PlatformChoice choosePlatform(const Surroundings& s)
 {
     if (!s.qpaPlatform.empty() || s.platformArgument)
         return {};
@@ -38,8 +48,10 @@ inline std::string preferredPlatforms(const Surroundings& s)
     for (std::string_view rest = s.currentDesktop; !rest.empty();) {
         const std::size_t colon = rest.find(':');
         const std::string_view name = rest.substr(0, colon);
-        if (name == "GNOME" || name == "KDE")
-            return "xcb;wayland";
+        if (name == "GNOME")
+            return {"xcb;wayland", false};
+        if (name == "KDE")
+            return {"xcb;wayland", true};
         rest = colon == std::string_view::npos ? std::string_view{} : rest.substr(colon + 1);
     }
     return {};

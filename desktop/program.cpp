@@ -19,8 +19,8 @@ std::string_view environment(const char* name)
     return value ? std::string_view(value) : std::string_view();
 }
 
-/// The platforms the game prefers here (desktop/platform_choice.h), "" for Qt's own choice.
-std::string platformsHere(int argc, const char* const argv[])
+/// What the game asks of Qt and of its boxes here (desktop/platform_choice.h).
+PlatformChoice choiceHere(int argc, const char* const argv[])
 {
     Surroundings s;
     s.qpaPlatform = environment("QT_QPA_PLATFORM");
@@ -29,7 +29,7 @@ std::string platformsHere(int argc, const char* const argv[])
     s.waylandDisplay = environment("WAYLAND_DISPLAY");
     s.x11Display = environment("DISPLAY");
     s.currentDesktop = environment("XDG_CURRENT_DESKTOP");
-    return preferredPlatforms(s);
+    return choosePlatform(s);
 }
 
 } // namespace
@@ -39,11 +39,11 @@ int runProgram(int argc, char* argv[], const std::function<void(Session&)>& crea
     // The preferred platforms go to Qt as "-platform" right after the program's
     // name, in the program's own copy of its arguments, which outlives the
     // application; nothing in the environment changes.
-    std::string platforms = platformsHere(argc, argv);
+    PlatformChoice choice = choiceHere(argc, argv);
     static char platformSwitch[] = "-platform";
     std::vector<char*> arguments(argv, argv + argc);
-    if (!platforms.empty())
-        arguments.insert(arguments.begin() + 1, {platformSwitch, platforms.data()});
+    if (!choice.platforms.empty())
+        arguments.insert(arguments.begin() + 1, {platformSwitch, choice.platforms.data()});
     arguments.push_back(nullptr);
     int count = static_cast<int>(arguments.size()) - 1;
 
@@ -54,7 +54,10 @@ int runProgram(int argc, char* argv[], const std::function<void(Session&)>& crea
     // Qt's buttons and menus in French; without Qt's translation the boxes still say "OK" and "Annuler".
     speakFrench(application);
 
-    Launch launch([&application, &created](Session& session) {
+    const bool underXwayland = !choice.platforms.empty() && QGuiApplication::platformName() == u"xcb";
+    const bool roomyBoxes = underXwayland && choice.boxesMakeRoomForTheBarsButtons;
+    Launch launch([&application, &created, roomyBoxes](Session& session) {
+        session.toolkit.setBoxesMakeRoomForTheBarsButtons(roomyBoxes);
         // The end of the game ends the program at once, with status 0.
         QObject::connect(&session.view, &GameView::ended, &application, [] { QApplication::exit(0); });
         if (created)

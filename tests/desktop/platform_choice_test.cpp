@@ -7,9 +7,11 @@
 
 namespace {
 
+using desktop::choosePlatform;
 using desktop::namesAPlatform;
-using desktop::preferredPlatforms;
 using desktop::Surroundings;
+
+std::string preferredPlatforms(const Surroundings& s) { return choosePlatform(s).platforms; }
 
 /// A Wayland session of DESKTOP with its Xwayland, as the desktop's login sets it up.
 Surroundings waylandSession(std::string_view desktop)
@@ -35,6 +37,20 @@ TEST(PlatformChoice, GnomeAndPlasmaOnWaylandGetX11FirstAndWaylandIfNoXServerAnsw
     Surroundings noWaylandDisplay = waylandSession("KDE");
     noWaylandDisplay.waylandDisplay = {};
     EXPECT_EQ(preferredPlatforms(noWaylandDisplay), "xcb;wayland");
+}
+
+TEST(PlatformChoice, BoxesMakeRoomForTheBarsButtonsOnPlasmaUnderXwaylandAlone)
+{
+    EXPECT_TRUE(choosePlatform(waylandSession("KDE")).boxesMakeRoomForTheBarsButtons);
+    EXPECT_FALSE(choosePlatform(waylandSession("GNOME")).boxesMakeRoomForTheBarsButtons);
+    Surroundings forced = waylandSession("KDE");
+    forced.qpaPlatform = "wayland";
+    EXPECT_FALSE(choosePlatform(forced).boxesMakeRoomForTheBarsButtons);
+    Surroundings x11;
+    x11.sessionType = "x11";
+    x11.x11Display = ":0";
+    x11.currentDesktop = "KDE";
+    EXPECT_FALSE(choosePlatform(x11).boxesMakeRoomForTheBarsButtons);
 }
 
 TEST(PlatformChoice, ThePlayersChoiceStands)
