@@ -5,6 +5,7 @@
 #include "desktop/platform_choice.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <cstdlib>
 #include <string>
@@ -54,7 +55,15 @@ int runProgram(int argc, char* argv[], const std::function<void(Session&)>& crea
     // Qt's buttons and menus in French; without Qt's translation the boxes still say "OK" and "Annuler".
     speakFrench(application);
 
+    // Under Xwayland nothing ties the windows to the menu entry before the game
+    // is installed: they show the game's icon themselves.
     const bool underXwayland = !choice.platforms.empty() && QGuiApplication::platformName() == u"xcb";
+    if (underXwayland) {
+        QIcon icon;
+        for (const int size : {32, 64, 128})
+            icon.addFile(QStringLiteral(":/icons/bramlo-%1.png").arg(size), QSize(size, size));
+        QApplication::setWindowIcon(icon);
+    }
     const bool roomyBoxes = underXwayland && choice.boxesMakeRoomForTheBarsButtons;
     Launch launch([&application, &created, roomyBoxes](Session& session) {
         session.toolkit.setBoxesMakeRoomForTheBarsButtons(roomyBoxes);

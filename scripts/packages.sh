@@ -21,9 +21,10 @@ need_packages() {
 }
 
 # What building and playing need.
-# Qt's own French (standard buttons, context menus) comes with qt6-translations-l10n.
+# Qt's own French (standard buttons, context menus) comes with qt6-translations-l10n;
+# rsvg-convert (librsvg2-bin) draws the game's icon for the windows that carry it.
 build_packages=(cmake g++ ninja-build pkg-config qt6-base-dev fonts-dejavu-core fonts-liberation2
-                qt6-translations-l10n)
+                qt6-translations-l10n librsvg2-bin)
 # What the tests add: GoogleTest, and a real X server to type and click in
 # (Xlib for the helper that closes windows as a window manager does), its
 # keyboard layouts (setxkbmap), a screen reader's view of the windows over
