@@ -20,7 +20,7 @@ out=$2
 
 desktop=gnome
 readonly bar_height=37
-readonly head_under_a_box=59b159   # mutter dims a window under its modal box to 70 %
+readonly head_under_a_box=59b159   # the head's green as mutter dims the game window under its modal box
 readonly wallpaper=023c88   # GNOME's own background colour, shown where no picture is set
 
 start_compositor()
