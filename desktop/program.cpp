@@ -43,7 +43,7 @@ int runProgram(int argc, char* argv[], const std::function<void(Session&)>& crea
     PlatformChoice choice = choiceHere(argc, argv);
     static char platformSwitch[] = "-platform";
     std::vector<char*> arguments(argv, argv + argc);
-    if (!choice.platforms.empty())
+    if (!choice.platforms.empty() && argc > 0)
         arguments.insert(arguments.begin() + 1, {platformSwitch, choice.platforms.data()});
     arguments.push_back(nullptr);
     int count = static_cast<int>(arguments.size()) - 1;
