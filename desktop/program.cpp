@@ -2,21 +2,71 @@
 
 #include "desktop/french.h"
 #include "desktop/launch.h"
+#include "desktop/platform_choice.h"
 
 #include <QApplication>
+#include <QIcon>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace desktop {
+namespace {
+
+std::string_view environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? std::string_view(value) : std::string_view();
+}
+
+/// What the game asks of Qt and of its boxes here (desktop/platform_choice.h).
+PlatformChoice choiceHere(int argc, const char* const argv[])
+{
+    Surroundings s;
+    s.qpaPlatform = environment("QT_QPA_PLATFORM");
+    s.platformArgument = namesAPlatform(argc, argv);
+    s.sessionType = environment("XDG_SESSION_TYPE");
+    s.waylandDisplay = environment("WAYLAND_DISPLAY");
+    s.x11Display = environment("DISPLAY");
+    s.currentDesktop = environment("XDG_CURRENT_DESKTOP");
+    return choosePlatform(s);
+}
+
+} // namespace
 
 int runProgram(int argc, char* argv[], const std::function<void(Session&)>& created)
 {
-    QApplication application(argc, argv);
+    // The preferred platforms go to Qt as "-platform" right after the program's
+    // name, in the program's own copy of its arguments, which outlives the
+    // application; nothing in the environment changes.
+    PlatformChoice choice = choiceHere(argc, argv);
+    static char platformSwitch[] = "-platform";
+    std::vector<char*> arguments(argv, argv + argc);
+    if (!choice.platforms.empty() && argc > 0)
+        arguments.insert(arguments.begin() + 1, {platformSwitch, choice.platforms.data()});
+    arguments.push_back(nullptr);
+    int count = static_cast<int>(arguments.size()) - 1;
+
+    QApplication application(count, arguments.data());
     QApplication::setApplicationName(QStringLiteral("bramlo"));
     // Ties the windows to the installed menu entry and its icon.
     QApplication::setDesktopFileName(QStringLiteral(BRAMLO_APP_ID));
     // Qt's buttons and menus in French; without Qt's translation the boxes still say "OK" and "Annuler".
     speakFrench(application);
 
-    Launch launch([&application, &created](Session& session) {
+    // Under Xwayland nothing ties the windows to the menu entry before the game
+    // is installed: they show the game's icon themselves.
+    const bool underXwayland = !choice.platforms.empty() && QGuiApplication::platformName() == u"xcb";
+    if (underXwayland) {
+        QIcon icon;
+        for (const int size : {32, 64, 128})
+            icon.addFile(QStringLiteral(":/icons/bramlo-%1.png").arg(size), QSize(size, size));
+        QApplication::setWindowIcon(icon);
+    }
+    const bool roomyBoxes = underXwayland && choice.boxesMakeRoomForTheBarsButtons;
+    Launch launch([&application, &created, roomyBoxes](Session& session) {
+        session.toolkit.setBoxesMakeRoomForTheBarsButtons(roomyBoxes);
         // The end of the game ends the program at once, with status 0.
         QObject::connect(&session.view, &GameView::ended, &application, [] { QApplication::exit(0); });
         if (created)

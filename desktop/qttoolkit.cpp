@@ -3,17 +3,22 @@
 #include "desktop/accessible.h"
 
 #include <QAbstractButton>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QInputDialog>
+#include <QLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTextBoundaryFinder>
+#include <QWindow>
+
 
 namespace desktop {
 namespace {
 
 // A box must fit on the screen whatever the player typed as a name.
-constexpr int longestUnbrokenRun = 30; // characters the box leaves without a chance to wrap
+constexpr int longestUnbrokenRun = 30;   // characters the box leaves without a chance to wrap
 constexpr int mostCharactersShown = 500;
 constexpr int mostLinesShown = 12;
 constexpr QChar zeroWidthSpace(0x200B);
@@ -59,6 +64,18 @@ QString wrappable(const QString& text)
 
 } // namespace
 
+int QtToolkit::widthForTheTitle() const
+{
+    if (!roomForTheBarsButtons_ || !parent_ || !parent_->windowHandle())
+        return 0;
+    // The game window is framed by now: its bar is the one every box gets.
+    const int bar = parent_->windowHandle()->frameMargins().top();
+    if (bar <= 0)
+        return 0;
+    const QFontMetrics title(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+    return title.horizontalAdvance(QString::fromUtf8(boxTitle)) + 3 * bar;
+}
+
 // Boxes are built by hand so that their texts are plain text: a name typed as
 // "<b>Ana</b>" or "Tom & Jerry" is shown exactly as typed, never as markup.
 void QtToolkit::MsgBox(const std::string& text)
@@ -76,16 +93,21 @@ void QtToolkit::MsgBox(const std::string& text)
     if (shown != whole)
         box.setAccessibleDescription(whole);
     box.setStandardButtons(QMessageBox::Ok);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK")); // French even without Qt's translation
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));   // French even without Qt's translation
     if (shown != whole)
-        box.setDetailedText(whole);       // too long to show whole: all of it, in a scrolling field
-    box.setEscapeButton(QMessageBox::Ok); // Escape and the close box dismiss it like OK
+        box.setDetailedText(whole);   // too long to show whole: all of it, in a scrolling field
+    box.setEscapeButton(QMessageBox::Ok);   // Escape and the close box dismiss it like OK
+    // The box takes the width of its text's label, which it lays out on showing.
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")); label && widthForTheTitle() > 0) {
+        const QMargins around = box.layout()->contentsMargins();
+        label->setMinimumWidth(widthForTheTitle() - around.left() - around.right());
+    }
     box.exec();
 }
 
 std::string QtToolkit::InputBox(const std::string& prompt)
 {
-    installAccessibles(); // the name's field read whole
+    installAccessibles();   // the name's field read whole
     QInputDialog box(parent_);
     box.setWindowTitle(QString::fromUtf8(boxTitle));
     box.setInputMode(QInputDialog::TextInput);
@@ -98,11 +120,15 @@ std::string QtToolkit::InputBox(const std::string& prompt)
     box.setAccessibleName(QString::fromUtf8(boxTitle));
     if (auto* field = box.findChild<QLineEdit*>())
         field->setAccessibleName(box.labelText());
+    box.setMinimumWidth(widthForTheTitle());
     if (box.exec() != QDialog::Accepted)
         return {};
     return box.textValue().toStdString();
 }
 
-void QtToolkit::End() { throw game::GameEnded{}; }
+void QtToolkit::End()
+{
+    throw game::GameEnded{};
+}
 
 } // namespace desktop

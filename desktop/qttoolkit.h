@@ -17,6 +17,10 @@ class QtToolkit final : public game::Toolkit {
 public:
     /// The boxes open over this window (the game window), or centred on the screen when null.
     void setDialogParent(QWidget* parent) { parent_ = parent; }
+    /// Boxes at least as wide as their title and three heights of the desktop's title
+    /// bar, the bar's buttons' room on both ends, where the desktop cuts a title
+    /// that does not fit between them (desktop/platform_choice.h).
+    void setBoxesMakeRoomForTheBarsButtons(bool room) { roomForTheBarsButtons_ = room; }
 
     void MsgBox(const std::string& text) override;
     std::string InputBox(const std::string& prompt) override;
@@ -27,7 +31,11 @@ public:
     game::Chance& chance() { return chance_; }
 
 private:
+    /// The width a box needs for its title on the desktop's bar, 0 when it needs nothing of its own.
+    int widthForTheTitle() const;
+
     QPointer<QWidget> parent_;
+    bool roomForTheBarsButtons_ = false;
     game::Chance chance_;
 };
 

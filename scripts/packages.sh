@@ -22,20 +22,27 @@ need_packages() {
 }
 
 # What building and playing need.
-# Qt's own French (standard buttons, context menus) comes with qt6-translations-l10n.
+# Qt's own French (standard buttons, context menus) comes with qt6-translations-l10n;
+# rsvg-convert (librsvg2-bin) draws the game's icon for the windows that carry it.
 build_packages=(cmake g++ ninja-build pkg-config qt6-base-dev fonts-dejavu-core fonts-liberation2
-                qt6-translations-l10n)
+                qt6-translations-l10n librsvg2-bin)
 # What the tests add: GoogleTest, and a real X server to type and click in
 # (Xlib for the helper that closes windows as a window manager does), its
 # keyboard layouts (setxkbmap), a screen reader's view of the windows over
 # AT-SPI, the Orca screen reader itself with its speech and a window manager
 # that gives new windows the focus, a headless Wayland compositor for a second
-# pass of the Qt tests, and clang with its libFuzzer for the fuzz tests.
+# pass of the Qt tests, the desktops players run, started headless (GNOME
+# Shell with its screenshots; KWin with the Breeze look and cursor, and what
+# its fake input's client is built from; each one's Xwayland, and GLib's
+# D-Bus in Python to drive them), and clang with its libFuzzer for the fuzz tests.
 test_packages=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils imagemagick libx11-dev
                desktop-file-utils appstream x11-xkb-utils
                dbus at-spi2-core python3-pyatspi
                orca speech-dispatcher speech-dispatcher-espeak-ng openbox
                weston qt6-wayland
+               gnome-shell gnome-screenshot libglib2.0-bin
+               kwin-wayland kwin-style-breeze breeze-cursor-theme plasma-wayland-protocols libwayland-dev libwayland-bin
+               xwayland python3-gi procps
                clang-14 libclang-rt-14-dev)
 
 # What the web edition adds (web/serve, and ./test for its tests): Debian's
