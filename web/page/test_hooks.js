@@ -71,8 +71,9 @@ window.bramloTest = {
   // Device pixels of the canvas to a CSS pixel of the game window: the screen's ratio times the page's scale.
   ratio: () => fitted[2],
   // Pixels that differ between the canvas as it is and a whole paint of the
-  // same objects; antialiased edges drawn through a clip may differ by a
-  // level or two of a channel, which no eye sees and is not counted.
+  // same objects; antialiased edges drawn through a clip of several places
+  // may differ by a few levels of a channel (each engine rasterizes such a
+  // clip its own way), which no eye sees and is not counted.
   matchesFullPaint: () => {
     const ctx = document.getElementById('screen').getContext('2d');
     const w = ctx.canvas.width, h = ctx.canvas.height;
@@ -82,7 +83,7 @@ window.bramloTest = {
     let differ = 0;
     for (let i = 0; i < now.length; i += 4) {
       if (Math.max(Math.abs(now[i] - whole[i]), Math.abs(now[i + 1] - whole[i + 1]),
-                   Math.abs(now[i + 2] - whole[i + 2])) > 2) ++differ;
+                   Math.abs(now[i + 2] - whole[i + 2])) > 4) ++differ;
     }
     return differ;
   },
