@@ -8,7 +8,13 @@
 // appears, and one box often follows another at once (the name box after "vous
 // avez perdu"); the same dialog opened again would be heard as the same one,
 // its new text never said. The one before is removed as the next one opens.
-export function createBoxes(template, desktop) {
+//
+// The desktop is made inert two frames before the box is shown, and `shown`
+// (text) is called once it is: Firefox drops what a modal dialog blocks from
+// its accessibility tree, the game window that had the focus with it, and a
+// screen reader told of that loss before it is told of the box's focus takes
+// the box's focus for its own and says nothing of the box (Orca does).
+export function createBoxes(template, desktop, shown) {
   let dialog = null;               // the box open, or the last one closed
 
   /** Opens a box with this text, with the text box when `asking`; resolves, once it is
@@ -52,8 +58,11 @@ export function createBoxes(template, desktop) {
       // hidden: both are autofocus): the screen reader says the dialog, its text
       // and what has the focus in one go.
       desktop.inert = true;
-      document.body.append(box);
-      box.showModal();
+      requestAnimationFrame(() => requestAnimationFrame(() => {
+        document.body.append(box);
+        box.showModal();
+        shown(message);
+      }));
     });
   }
 

@@ -24,7 +24,8 @@ const watcher = {
   loaded: ignored,       // (module) the module has loaded, before "Vallider" can reach it
   ticked: ignored,       // a tick has run to its end
   dropped: ignored,      // a tick fell due while a box was open, and was dropped
-  boxOpened: ignored,    // (text) a box of the game opened
+  boxAsked: ignored,     // the game asked for a box: the tick waits for it from now on
+  boxOpened: ignored,    // (text) the box is open, shown with the focus inside
   keyTyped: ignored,     // (units) a key typed that many units into the game, left in the key record
   painted: ignored,      // the canvas was painted
   fitted: ignored,       // (width, height, ratio) the canvas took a size, in device pixels, and a ratio
@@ -50,7 +51,7 @@ let gameOver = false;
 let lastNotice = '';             // the text of the last notice, said again at the end
 const canvas = $('screen');       // the game window's client area
 const painter = createPainter(canvas, windowColour, windowText);
-const boxes = createBoxes($('boxTemplate'), $('desktop'));
+const boxes = createBoxes($('boxTemplate'), $('desktop'), (text) => watcher.boxOpened(text));
 
 const px = (twips) => Math.round(twips / twipsPerPixel);
 
@@ -102,8 +103,26 @@ function nameTheCanvas() {
 // Polite live regions, said once each, after what the screen reader is
 // saying: the game says which of them speaks (game/narrator.h).
 const liveRegions = () => document.querySelectorAll('#screen > [aria-live]');
+// What the game announces while a box holds its tick waits until the page is
+// given back, and two frames more: Firefox builds the desktop's accessible
+// objects anew once it is no longer inert, and a region's text already there
+// when they are built is never said as news.
+let held = [];                   // [text, announcer] in order, not said yet
+let sayingHeld = false;          // the frames before they are said are running
 function announce(text, announcer) {
-  liveRegions()[announcer].textContent = text;
+  if (waiting || held.length) held.push([text, announcer]);
+  else liveRegions()[announcer].textContent = text;
+}
+function sayHeld() {
+  if (!held.length || sayingHeld) return;
+  sayingHeld = true;
+  requestAnimationFrame(() => requestAnimationFrame(() => {
+    sayingHeld = false;
+    if (waiting || gameOver) return;   // another box: said after it; the end: never
+    const said = held;
+    held = [];
+    for (const [text, announcer] of said) liveRegions()[announcer].textContent = text;
+  }));
 }
 
 // The canvas takes its window's size at the picture's scale and the screen's ratio, and the game paints all of it.
@@ -129,16 +148,14 @@ const page = {
   // The game's boxes: each resolves once the player has answered it.
   notice(text) {
     waiting = true;
+    watcher.boxAsked();
     lastNotice = text;
-    const answered = boxes.notice(text);
-    watcher.boxOpened(text);
-    return answered;
+    return boxes.notice(text);
   },
   async ask(text) {
     waiting = true;
-    const answered = boxes.ask(text);
-    watcher.boxOpened(text);
-    const answer = await answered;
+    watcher.boxAsked();
+    const answer = await boxes.ask(text);
     return answer === null ? '' : answer;       // cancelled: an empty text
   },
   // The tick has run to its end. After its boxes the game window takes the
@@ -150,6 +167,7 @@ const page = {
       if (!gameOver) {
         if (refit) fitCanvas();
         canvas.focus();
+        sayHeld();
       }
       refit = false;
     }
@@ -200,6 +218,7 @@ function end(notice) {
   setClock(0);
   document.removeEventListener('keydown', onKey);
   touch.stop();
+  held = [];
   for (const region of liveRegions())
     region.textContent = '';         // the last scores are the game's, not the end page's
   for (const id of ['Form1', 'Form2']) {

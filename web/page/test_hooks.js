@@ -47,10 +47,8 @@ watch({
     for (const watcher of tickWatchers) watcher();
   },
   dropped() { dropped += 1; },
-  boxOpened(text) {
-    waiting = true;
-    boxes.push(text);
-  },
+  boxAsked() { waiting = true; },
+  boxOpened(text) { boxes.push(text); },
   keyTyped(units) {
     const ticks = units ? state().ticks : 0;
     for (let i = 0; i < units; ++i) {
@@ -90,7 +88,7 @@ window.bramloTest = {
   keysSent,
   keyTicks,
   errors,
-  // A tick waits for a box (from its opening to the tick's end): nothing reaches the game.
+  // A tick waits for a box (from the game asking for it to the tick's end): nothing reaches the game.
   waiting: () => waiting,
   dropped: () => dropped,
   boxes,
