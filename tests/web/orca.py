@@ -1,5 +1,6 @@
-"""The page played with Orca running, as a blind player plays it: Chromium in
-a window of the session that tests/web/orca.sh started, real keys typed with
+"""The page played with Orca running, as a blind player plays it: Chromium or
+Firefox (BRAMLO_BROWSER, tests/web/browser.py) in a window of the session that
+tests/web/orca.sh started, real keys typed with
 xdotool (so Orca sees each before the page does), and what Orca says read from
 its debug log, in order. SITE_FOLDER is the test build of the site (site-test/):
 its hooks only tell where the game stands, so that no key is typed before the
@@ -104,7 +105,10 @@ cells = [(column, 28) for column in range(20, 33, 2)] + [(34, row) for row in (2
 query = "?draws=" + ",".join("%s,%s" % (draw(column, 68), draw(row, 58)) for column, row in cells)
 
 orca = Orca(orca_log)
-with browser.served(site) as address, browser.chromium(headless=False, accessible=True) as driver:
+if browser.engine() not in ("chromium", "firefox"):
+    fail("Orca reads the page in Chromium or Firefox, not in %s" % browser.engine())
+start = browser.chromium if browser.engine() == "chromium" else browser.firefox
+with browser.served(site) as address, start(headless=False, accessible=True) as driver:
     state = lambda: driver.execute_script("return window.bramloTest ? bramloTest.state() : null")  # noqa: E731
 
     def wait(condition, what):
