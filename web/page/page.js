@@ -104,11 +104,14 @@ function nameTheCanvas() {
 // saying: the game says which of them speaks (game/narrator.h).
 const liveRegions = () => document.querySelectorAll('#screen > [aria-live]');
 // What the game announces while a box holds its tick waits until the page is
-// given back, and two frames more: Firefox builds the desktop's accessible
-// objects anew once it is no longer inert, and a region's text already there
-// when they are built is never said as news.
+// given back, and a while more: Firefox builds the desktop's accessible
+// objects anew once it is no longer inert, over a frame or more, and a
+// region's text already there when they are built is never said as news. The
+// screen reader says the game window taking the focus back meanwhile, which
+// lasts longer than the wait: the news comes after it, as it would anyway.
+const heldFor = 250;             // ms after the page is given back, once two frames have been drawn
 let held = [];                   // [text, announcer] in order, not said yet
-let sayingHeld = false;          // the frames before they are said are running
+let sayingHeld = false;          // the wait before they are said is running
 function announce(text, announcer) {
   if (waiting || held.length) held.push([text, announcer]);
   else liveRegions()[announcer].textContent = text;
@@ -116,13 +119,13 @@ function announce(text, announcer) {
 function sayHeld() {
   if (!held.length || sayingHeld) return;
   sayingHeld = true;
-  requestAnimationFrame(() => requestAnimationFrame(() => {
+  requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(() => {
     sayingHeld = false;
     if (waiting || gameOver) return;   // another box: said after it; the end: never
     const said = held;
     held = [];
     for (const [text, announcer] of said) liveRegions()[announcer].textContent = text;
-  }));
+  }, heldFor)));
 }
 
 // The canvas takes its window's size at the picture's scale and the screen's ratio, and the game paints all of it.
