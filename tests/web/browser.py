@@ -372,16 +372,13 @@ _FIREFOX_PREFS = {
 }
 
 
-def _pref(value):
-    return json.dumps(value)
-
-
 class _BiDi:
     """The WebDriver BiDi side of a Firefox session (its webSocketUrl): the few
     commands that classic WebDriver lacks, a viewport's size and pixel ratio."""
 
     def __init__(self, url):
-        self._socket = websocket.create_connection(url, suppress_origin=True)   # Firefox refuses a page's origin
+        # Firefox refuses a WebSocket that names an origin, as a page's would.
+        self._socket = websocket.create_connection(url, suppress_origin=True)
         self._next = 0
 
     def send(self, method, params):
@@ -415,9 +412,9 @@ def firefox(scale=1, size=(1000, 800), mobile=None, headless=True, accessible=Fa
         prefs.update({"dom.w3c_touch_events.enabled": 1, "ui.primaryPointerCapabilities": 1,
                       "ui.allPointerCapabilities": 1})
     if accessible:
-        prefs["accessibility.force_disabled"] = -1
+        prefs["accessibility.force_disabled"] = -1     # never turned off, whoever asks
     with open(os.path.join(profile, "user.js"), "w") as out:
-        out.writelines('user_pref("%s", %s);\n' % (name, _pref(value)) for name, value in prefs.items())
+        out.writelines('user_pref("%s", %s);\n' % (name, json.dumps(value)) for name, value in prefs.items())
     command = [FIREFOX, "--marionette", "--remote-debugging-port=0", "--no-remote", "--profile", profile]
     if headless:
         command.insert(1, "--headless")
@@ -453,13 +450,16 @@ def firefox(scale=1, size=(1000, 800), mobile=None, headless=True, accessible=Fa
         set_viewport(driver, size[0], size[1], scale)
         yield driver
     finally:
-        if driver is not None:
+        if driver is None:
+            process.kill()          # it never answered: nothing of it to keep
+        else:
             try:
                 driver.command_executor.send("Marionette:Quit", {})
             except (OSError, ConnectionError):
                 pass
             driver.command_executor.close()
-            driver.bidi.close() if hasattr(driver, "bidi") else None
+            if hasattr(driver, "bidi"):
+                driver.bidi.close()
         try:
             process.wait(timeout=60)
         except subprocess.TimeoutExpired:
