@@ -1,7 +1,8 @@
-"""What the web edition costs, in headless Chromium, beside a floor page that
-does the least a game of this kind must: one circle moved one step on a 2D
-canvas of the game window's size every 100 ms; and beside them the same floor
-on a desynchronized canvas, drawn in place between pictures as the game's is.
+"""What the web edition costs, in headless Chromium and in headless Firefox
+ESR, beside a floor page that does the least a game of this kind must: one
+circle moved one step on a 2D canvas of the game window's size every 100 ms;
+and in Chromium beside them the same floor on a desynchronized canvas, drawn
+in place between pictures as the game's is.
 
     /usr/bin/python3 bench/web_bench.py SITE_FOLDER TEST_SITE_FOLDER RAW_FOLDER [RUNS] [PLAY_SECONDS]
 
@@ -15,7 +16,9 @@ Each run starts fresh browsers, each with a fresh profile:
   page, each in its own browser, measured over the same seconds;
 - trail: the game with the whole trail lit (40 segments following the head)
   and the floor page again, alike;
-- idle: the game with the period 0 (no clock: nothing should run).
+- idle: the game with the period 0 (no clock: nothing should run);
+- then start, trail and idle again in Firefox, the game and the floor each in
+  a Firefox of its own (figures named ff_...).
 
 The player is a small autopilot put into the game's page before it loads: it
 counts the ticks, as the floor page counts its steps, and turns the head round
@@ -27,7 +30,9 @@ segments. Measures start and end right after a tick (or a step of the floor),
 so a window holds whole ticks. The figures come from Chromium's own counters
 (Performance.getMetrics: the renderer's process and main-thread time, task,
 script, layout and style work) and from /proc for every process of each
-browser.
+browser; Firefox has no such counters to read: its figures are the CPU time
+of its processes (the first one and all it started, from /proc), the ticks,
+and the first paint (the Paint Timing API, as in Chromium).
 """
 
 import contextlib
@@ -38,7 +43,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
-from browser import chromium, game_loaded, served  # noqa: E402 (after sys.path reaches tests/web/)
+from browser import chromium, firefox, game_loaded, served  # noqa: E402
 
 AUTOPILOT = """
 (() => {
@@ -156,6 +161,27 @@ def browser_cpu_seconds(profile_marker):
     return total / ticks
 
 
+def process_tree_cpu_seconds(root):
+    """CPU time (user + system) of the process `root` and of every process it started, in seconds."""
+    ticks = os.sysconf("SC_CLK_TCK")
+    parent, used = {}, {}
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open("/proc/%s/stat" % pid) as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+        except OSError:
+            continue
+        parent[int(pid)], used[int(pid)] = int(fields[1]), int(fields[11]) + int(fields[12])
+    total = 0
+    for pid, spent in used.items():
+        p = pid
+        while p > 1 and p != root:
+            p = parent.get(p, 0)
+        if p == root:
+            total += spent
+    return total / ticks
+
+
 def sizes(site):
     """Raw and gzip -9 sizes of what the page loads before play: index.html, its scripts, the module."""
     files = ["index.html"] + sorted(f for f in os.listdir(site) if f.endswith(".js") and f != "sw.js") + ["bramlo.wasm"]
@@ -167,13 +193,19 @@ def sizes(site):
 class Page:
     """One fresh browser on one page: the game's (its test build, with its hooks) or the floor."""
 
-    def __init__(self, stack, url, game):
-        self.game = game
-        self.driver = stack.enter_context(chromium())
-        self.driver.execute_cdp_cmd("Performance.enable", {})
-        if game:
-            self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": AUTOPILOT})
-        self.marker = "--user-data-dir=" + self.driver.profile_dir   # marks this browser's processes
+    def __init__(self, stack, url, game, engine="chromium"):
+        self.game, self.engine = game, engine
+        if engine == "chromium":
+            self.driver = stack.enter_context(chromium())
+            self.driver.execute_cdp_cmd("Performance.enable", {})
+            if game:
+                self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": AUTOPILOT})
+            self.marker = "--user-data-dir=" + self.driver.profile_dir   # marks this browser's processes
+        else:
+            self.driver = stack.enter_context(firefox())
+            if game:
+                self.driver.bidi.send("script.addPreloadScript", {"functionDeclaration": "() => {%s}" % AUTOPILOT})
+            self.root = self.driver.caps["moz:processID"]   # Firefox's first process, which starts the others
         self.startup = {}
         # The first visit in a new browser, then the page again in the same browser.
         for visit in ("", "warm_"):
@@ -216,6 +248,8 @@ class Page:
         elif moving:
             count = self.driver.execute_async_script(
                 "floor.next().then(() => arguments[arguments.length - 1](floor.steps))")
+        if self.engine != "chromium":
+            return count, {}, process_tree_cpu_seconds(self.root), time.monotonic()
         values = {m["name"]: m["value"] for m in self.driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]}
         counters = {name: values.get(name, 0.0) for name in METRICS}
         return count, counters, browser_cpu_seconds(self.marker), time.monotonic()
@@ -225,6 +259,11 @@ def figures(before, after):
     """What one page did between two marks."""
     (n0, m0, cpu0, t0), (n1, m1, cpu1, t1) = before, after
     wall = t1 - t0
+    if not m0:      # no counters of the engine's own: the processes' CPU and the ticks
+        out = {"browser_cpu_pct": 100 * (cpu1 - cpu0) / wall, "ticks_per_s": (n1 - n0) / wall}
+        if n1 > n0:
+            out["browser_cpu_us_per_tick"] = 1e6 * (cpu1 - cpu0) / (n1 - n0)
+        return out
     d = {name: m1[name] - m0[name] for name in METRICS}
     out = {
         "renderer_cpu_pct": 100 * d["ProcessTime"] / wall,
@@ -256,11 +295,12 @@ def draws(values):
     return "&draws=" + ",".join(repr(v) for v in values)
 
 
-def paired(base, seconds, trail):
+def paired(base, seconds, trail, engine="chromium"):
     """The game (at the start, or with the whole trail lit) and the floor, side by
-    side; and the floor on a desynchronized canvas, as the game draws, beside them."""
+    side; and in Chromium the floor on a desynchronized canvas, as the game draws,
+    beside them (None elsewhere)."""
     with contextlib.ExitStack() as stack:
-        game = Page(stack, base + "?seed=11" + draws(TRAIL_DRAWS if trail else START_DRAWS), game=True)
+        game = Page(stack, base + "?seed=11" + draws(TRAIL_DRAWS if trail else START_DRAWS), game=True, engine=engine)
         game.vallider(100)
         if trail:
             deadline = time.monotonic() + PATIENCE
@@ -268,10 +308,13 @@ def paired(base, seconds, trail):
                 if time.monotonic() > deadline or game.state("ended") != 0:
                     raise SystemExit("the trail was not lit: %d segments" % game.state("lit"))
                 time.sleep(0.2)
-        floor = Page(stack, base + "floor.html", game=False)
-        in_place = Page(stack, base + "floor.html?desynchronized", game=False)
+        floor = Page(stack, base + "floor.html", game=False, engine=engine)
+        pages = [game, floor]
+        if engine == "chromium":
+            pages.append(Page(stack, base + "floor.html?desynchronized", game=False))
         time.sleep(2)   # let the new browsers settle
-        game_figures, floor_figures, in_place_figures = measure([game, floor, in_place], seconds)
+        game_figures, floor_figures, *in_place_figures = measure(pages, seconds)
+        in_place_figures = in_place_figures[0] if in_place_figures else None
         lit = game.state("lit")
         if game.state("ended") != 0:
             raise SystemExit("the game ended during the run: the autopilot failed")
@@ -280,10 +323,10 @@ def paired(base, seconds, trail):
         return game, game_figures, floor, floor_figures, in_place_figures
 
 
-def idle(base, seconds):
+def idle(base, seconds, engine="chromium"):
     """The game with the period 0: no clock."""
     with contextlib.ExitStack() as stack:
-        game = Page(stack, base + "?seed=11" + draws(START_DRAWS), game=True)
+        game = Page(stack, base + "?seed=11" + draws(START_DRAWS), game=True, engine=engine)
         game.vallider(0)
         time.sleep(2)
         return measure([game], seconds, moving=False)[0]
@@ -343,6 +386,20 @@ def main():
                 "trail_script_per_tick_in_place": ratio(trail, in_place2, "script_us_per_tick"),
                 "start_renderer_cpu_in_place": ratio(start, in_place1, "renderer_cpu_pct"),
                 "trail_renderer_cpu_in_place": ratio(trail, in_place2, "renderer_cpu_pct"),
+            })
+            # The same in Firefox, in the same run.
+            game, start, floor, floor1, _ = paired(base, seconds, trail=False, engine="firefox")
+            keep("ff_game", game.startup)
+            keep("ff_floor", floor.startup)
+            keep("ff_start", start)
+            keep("ff_floor1", floor1)
+            _, trail, _, floor2, _ = paired(base, seconds, trail=True, engine="firefox")
+            keep("ff_trail", trail)
+            keep("ff_floor2", floor2)
+            keep("ff_idle", idle(base, seconds, engine="firefox"))
+            keep("ff_ratio", {
+                "start_browser_cpu": ratio(start, floor1, "browser_cpu_pct"),
+                "trail_browser_cpu": ratio(trail, floor2, "browser_cpu_pct"),
             })
             print("  run %d of %d" % (run + 1, runs), file=sys.stderr)
     for name, value in lines:

@@ -16,12 +16,12 @@ namespace desktop {
 /// What the program starts in: the environment's variables that choose Qt's
 /// platform, each empty when unset, and whether its command line names one.
 struct Surroundings {
-    std::string_view qpaPlatform;      ///< QT_QPA_PLATFORM: the player's own choice
-    bool platformArgument = false;     ///< "-platform" or "--platform" on the command line
-    std::string_view sessionType;      ///< XDG_SESSION_TYPE
-    std::string_view waylandDisplay;   ///< WAYLAND_DISPLAY
-    std::string_view x11Display;       ///< DISPLAY: set where Xwayland serves the session
-    std::string_view currentDesktop;   ///< XDG_CURRENT_DESKTOP, names joined by ':'
+    std::string_view qpaPlatform;    ///< QT_QPA_PLATFORM: the player's own choice
+    bool platformArgument = false;   ///< "-platform" or "--platform" on the command line
+    std::string_view sessionType;    ///< XDG_SESSION_TYPE
+    std::string_view waylandDisplay; ///< WAYLAND_DISPLAY
+    std::string_view x11Display;     ///< DISPLAY: set where Xwayland serves the session
+    std::string_view currentDesktop; ///< XDG_CURRENT_DESKTOP, names joined by ':'
 };
 
 /// What the game asks of Qt and of its boxes in the surroundings it starts in.

@@ -13,12 +13,11 @@
 #include <QTextBoundaryFinder>
 #include <QWindow>
 
-
 namespace desktop {
 namespace {
 
 // A box must fit on the screen whatever the player typed as a name.
-constexpr int longestUnbrokenRun = 30;   // characters the box leaves without a chance to wrap
+constexpr int longestUnbrokenRun = 30; // characters the box leaves without a chance to wrap
 constexpr int mostCharactersShown = 500;
 constexpr int mostLinesShown = 12;
 constexpr QChar zeroWidthSpace(0x200B);
@@ -93,10 +92,10 @@ void QtToolkit::MsgBox(const std::string& text)
     if (shown != whole)
         box.setAccessibleDescription(whole);
     box.setStandardButtons(QMessageBox::Ok);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));   // French even without Qt's translation
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK")); // French even without Qt's translation
     if (shown != whole)
-        box.setDetailedText(whole);   // too long to show whole: all of it, in a scrolling field
-    box.setEscapeButton(QMessageBox::Ok);   // Escape and the close box dismiss it like OK
+        box.setDetailedText(whole);       // too long to show whole: all of it, in a scrolling field
+    box.setEscapeButton(QMessageBox::Ok); // Escape and the close box dismiss it like OK
     // The box takes the width of its text's label, which it lays out on showing.
     if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")); label && widthForTheTitle() > 0) {
         const QMargins around = box.layout()->contentsMargins();
@@ -107,7 +106,7 @@ void QtToolkit::MsgBox(const std::string& text)
 
 std::string QtToolkit::InputBox(const std::string& prompt)
 {
-    installAccessibles();   // the name's field read whole
+    installAccessibles(); // the name's field read whole
     QInputDialog box(parent_);
     box.setWindowTitle(QString::fromUtf8(boxTitle));
     box.setInputMode(QInputDialog::TextInput);
@@ -126,9 +125,6 @@ std::string QtToolkit::InputBox(const std::string& prompt)
     return box.textValue().toStdString();
 }
 
-void QtToolkit::End()
-{
-    throw game::GameEnded{};
-}
+void QtToolkit::End() { throw game::GameEnded{}; }
 
 } // namespace desktop

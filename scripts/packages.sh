@@ -49,10 +49,13 @@ test_packages=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils imagemagic
 # Emscripten, Node for its tools and the core's tests in WebAssembly, GoogleTest's
 # sources to build for it (googletest), rsvg-convert for the home screen's
 # pictures of the game's icon (librsvg2-bin), headless Chromium driven by
-# Selenium, and a second engine for the browser tests: WebKitGTK's MiniBrowser
-# (with its library) and its WebDriver, on an X server of their own.
+# Selenium, a second engine for the browser tests: WebKitGTK's MiniBrowser
+# (with its library) and its WebDriver, on an X server of their own, and a
+# third: Firefox ESR, whose own WebDriver servers Selenium reaches without
+# geckodriver (Marionette over a socket, WebDriver BiDi over a WebSocket).
 web_packages=(emscripten nodejs googletest librsvg2-bin chromium chromium-driver python3-selenium
-              fonts-dejavu-core fonts-liberation2 webkit2gtk-driver libwebkit2gtk-4.1-0 xvfb)
+              fonts-dejavu-core fonts-liberation2 webkit2gtk-driver libwebkit2gtk-4.1-0 xvfb
+              firefox-esr python3-websocket)
 
 # Configures a build folder (quick when it is already configured).
 configure() {

@@ -1,5 +1,6 @@
-"""The page played with Orca running, as a blind player plays it: Chromium in
-a window of the session that tests/web/orca.sh started, real keys typed with
+"""The page played with Orca running, as a blind player plays it: Chromium or
+Firefox (BRAMLO_BROWSER, tests/web/browser.py) in a window of the session that
+tests/web/orca.sh started, real keys typed with
 xdotool (so Orca sees each before the page does), and what Orca says read from
 its debug log, in order. SITE_FOLDER is the test build of the site (site-test/):
 its hooks only tell where the game stands, so that no key is typed before the
@@ -16,7 +17,7 @@ import sys
 import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "web"))
-import browser  # noqa: E402 (tests/web/browser.py, after sys.path reaches it)
+import browser  # noqa: E402  (tests/web/browser.py)
 
 site, out, orca_log, patience = sys.argv[1], pathlib.Path(sys.argv[2]), pathlib.Path(sys.argv[3]), float(sys.argv[4])
 
@@ -104,8 +105,11 @@ cells = [(column, 28) for column in range(20, 33, 2)] + [(34, row) for row in (2
 query = "?draws=" + ",".join("%s,%s" % (draw(column, 68), draw(row, 58)) for column, row in cells)
 
 orca = Orca(orca_log)
-with browser.served(site) as address, browser.chromium(headless=False, accessible=True) as driver:
-    state = lambda: driver.execute_script("return window.bramloTest ? bramloTest.state() : null")
+if browser.engine() not in ("chromium", "firefox"):
+    fail("Orca reads the page in Chromium or Firefox, not in %s" % browser.engine())
+start = browser.chromium if browser.engine() == "chromium" else browser.firefox
+with browser.served(site) as address, start(headless=False, accessible=True) as driver:
+    state = lambda: driver.execute_script("return window.bramloTest ? bramloTest.state() : null")  # noqa: E731
 
     def wait(condition, what):
         start = time.monotonic()
@@ -117,7 +121,7 @@ with browser.served(site) as address, browser.chromium(headless=False, accessibl
     def shot(name):
         subprocess.run(["import", "-silent", "-window", "root", str(out / (name + ".png"))], check=False)
 
-    boxes = lambda: driver.execute_script("return bramloTest.boxes")
+    boxes = lambda: driver.execute_script("return bramloTest.boxes")  # noqa: E731
 
     def after_a_tick():
         """Waits for the next tick: the key gate is open again."""
@@ -168,7 +172,7 @@ with browser.served(site) as address, browser.chromium(headless=False, accessibl
     # next tick, so it is typed as soon as the head is there: the test has a whole
     # period (0.8 s, slow for that) to see it and for the key's way through Orca,
     # which may lag behind the game on a busy machine.
-    head_left = lambda: state()["left"]
+    head_left = lambda: state()["left"]  # noqa: E731
     wait(lambda: head_left() >= UNDER_GATE, "the head under the gate")
     if head_left() != UNDER_GATE:
         fail("the head passed under the gate, at %d twips, before the test saw it there" % head_left())

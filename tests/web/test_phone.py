@@ -1,5 +1,6 @@
-"""The web edition on phones and tablets, in headless Chromium with a phone's
-or a tablet's screen and touch: the page fits the screen whole, in portrait
+"""The web edition on phones and tablets, in a headless browser with a phone's
+or a tablet's screen and touch (Chromium's phone emulation, or Firefox's
+viewport, pixel ratio, touch events and coarse pointer): the page fits the screen whole, in portrait
 and in landscape, the canvas is shown pixel for pixel at the screen's ratio,
 the speed dialog is filled through its numeric text box, and whole games are
 steered by real touches (swipes on the game, taps on the pad) to bonuses, into
@@ -8,8 +9,10 @@ tick checked against the rules.
 
     /usr/bin/python3 tests/web/test_phone.py SITE_FOLDER [SCREENSHOT_FOLDER]
 
-Touches are the browser's own, sent through the DevTools protocol
-(Input.dispatchTouchEvent), as a touch screen sends them. SITE_FOLDER is the
+Touches are the browser's own, as a touch screen sends them: through the
+DevTools protocol in Chromium (Input.dispatchTouchEvent), as WebDriver's touch
+pointers in Firefox (tests/web/browser.py's `touch`). Runs in the engine
+BRAMLO_BROWSER names, Chromium or Firefox. SITE_FOLDER is the
 test build of the site (site-test/): its hooks are read, never written, except
 for the draws that place the bonuses.
 """
@@ -20,10 +23,12 @@ import sys
 import time
 import unittest
 
+from selenium.webdriver.remote.command import Command
+
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import test_web  # noqa: E402 (after sys.path reaches this folder)
-from browser import chromium, served  # noqa: E402 (after sys.path reaches this folder)
-from test_web import FAR_CORNER, MOVES, Page, bonus_draws  # noqa: E402 (after sys.path reaches this folder)
+import test_web  # noqa: E402
+from browser import browser, page_errors, phone, served, set_viewport, touch  # noqa: E402
+from test_web import FAR_CORNER, MOVES, Page, bonus_draws  # noqa: E402
 
 UP, RIGHT, LEFT, DOWN = 8, 6, 4, 2
 BACK = {UP: DOWN, DOWN: UP, RIGHT: LEFT, LEFT: RIGHT}
@@ -155,11 +160,14 @@ class Finger:
     def __init__(self, driver):
         self.d = driver
         self.when = 0.0
+        self.frames = []
 
     def _send(self, kind, points):
         self.when = max(time.time(), self.when + self.frame) if kind == "touchStart" else self.when + self.frame
-        self.d.execute_cdp_cmd("Input.dispatchTouchEvent", {
-            "type": kind, "touchPoints": [{"x": x, "y": y} for x, y in points], "timestamp": self.when})
+        self.frames.append((kind, points, self.when))
+        if kind == "touchEnd":
+            touch(self.d, self.frames)
+            self.frames = []
 
     def tap(self, x, y):
         self._send("touchStart", [(x, y)])
@@ -202,11 +210,10 @@ class TouchTest(unittest.TestCase):
 
     @contextlib.contextmanager
     def on(self, screen):
-        with chromium(mobile=screen) as driver:
+        with phone(screen) as driver:
             self.driver, self.screen, self.finger = driver, screen, Finger(driver)
             yield
-            errors = [e["message"] for e in driver.get_log("browser") if e.get("level") == "SEVERE"]
-            self.assertEqual(errors, [], "the page reported errors")
+            self.assertEqual(page_errors(driver), [], "the page reported errors")
 
     def layout(self):
         return self.driver.execute_script(LAYOUT)
@@ -258,7 +265,11 @@ class TouchTest(unittest.TestCase):
         self.finger.tap_on("Text1")
         self.assertEqual(self.driver.execute_script("return document.activeElement.id"), "Text1")
         field.clear()
-        self.driver.execute_cdp_cmd("Input.insertText", {"text": text})
+        if self.driver.engine == "chromium":
+            self.driver.execute_cdp_cmd("Input.insertText", {"text": text})
+        else:
+            # Firefox has no keyboard of a phone to emulate: the text is typed, key by key.
+            field.send_keys(text)
         self.assertEqual(field.get_attribute("value"), text)
         self.finger.tap_on("Command1")
         page.wait(lambda: page.state()["ticks"] >= 0, "the game window to open")
@@ -304,6 +315,16 @@ class FitTest(TouchTest):
         self.assertSeenWhole(self.layout())
 
     def drag_mouse(self, x, y, dx, dy):
+        if self.driver.engine != "chromium":
+            mouse = {"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"}, "actions": [
+                {"type": "pointerMove", "x": round(x), "y": round(y), "duration": 0},
+                {"type": "pointerDown", "button": 0},
+                {"type": "pointerMove", "x": round(x + dx / 2), "y": round(y + dy / 2), "duration": 0},
+                {"type": "pointerMove", "x": round(x + dx), "y": round(y + dy), "duration": 0},
+                {"type": "pointerUp", "button": 0}]}
+            self.driver.execute(Command.W3C_ACTIONS, {"actions": [mouse]})
+            self.driver.execute(Command.W3C_CLEAR_ACTIONS)
+            return
         for kind, at in (("mousePressed", (x, y)), ("mouseMoved", (x + dx / 2, y + dy / 2)),
                          ("mouseMoved", (x + dx, y + dy)), ("mouseReleased", (x + dx, y + dy))):
             self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
@@ -356,9 +377,13 @@ class RotateTest(TouchTest):
             for screen, orientation in ((PHONE_LANDSCAPE, "landscapePrimary"), (PHONE, "portraitPrimary")):
                 with self.subTest(screen=screen):
                     width, height, ratio = self.screen = screen
-                    self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-                        "width": width, "height": height, "deviceScaleFactor": ratio, "mobile": True,
-                        "screenOrientation": {"type": orientation, "angle": 90 if width > height else 0}})
+                    if self.driver.engine == "chromium":
+                        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                            "width": width, "height": height, "deviceScaleFactor": ratio, "mobile": True,
+                            "screenOrientation": {"type": orientation, "angle": 90 if width > height else 0}})
+                    else:
+                        # Firefox turns no screen: its viewport takes the other way round.
+                        set_viewport(self.driver, width, height)
                     page.wait(lambda: self.driver.execute_script("return bramloTest.ratio()") != painted,
                               "the canvas painted again at its new scale")
                     painted = self.driver.execute_script("return bramloTest.ratio()")
@@ -373,7 +398,7 @@ class RotateTest(TouchTest):
 class DesktopTest(TouchTest):
     def test_a_desktop_browser_sees_no_change(self):
         """No touch screen, a window large enough: no pad, no touch help, the desktop at scale 1 where it was."""
-        with chromium() as driver:
+        with browser() as driver:
             self.driver = driver
             page = Page(driver, "?draws=" + FAR_CORNER)
             self.assertFalse(driver.find_element("id", "touchHelp").is_displayed())

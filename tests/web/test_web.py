@@ -217,10 +217,12 @@ class Box:
         self.page.wait(self.closed, "box %d to close" % self.number)
 
     def closed(self):
-        """True once this box is closed and the page given back (the next may have opened since)."""
+        """True once this box is closed and the page given back (the next may have opened since;
+        until it shows, there is no box and the page is not given back)."""
         return self.d.execute_script("""
+            const box = document.getElementById('box');
             return bramloTest.boxes.length > arguments[0] ||
-                   !document.getElementById('box').open && !document.getElementById('desktop').inert""",
+                   !(box && box.open) && !document.getElementById('desktop').inert""",
                                      self.number + 1)
 
 

@@ -20,7 +20,8 @@ const watcher = {
   loaded: ignored,       // (module) the module has loaded, before "Vallider" can reach it
   ticked: ignored,       // a tick has run to its end
   dropped: ignored,      // a tick fell due while a box was open, and was dropped
-  boxOpened: ignored,    // (text) a box of the game opened
+  boxAsked: ignored,     // the game asked for a box: the tick waits for it from now on
+  boxOpened: ignored,    // (text) the box is open, shown with the focus inside
   keyTyped: ignored,     // (units) a key typed that many units into the game, left in the key record
   painted: ignored,      // the canvas was painted
   fitted: ignored,       // (width, height, ratio) the canvas took a size, in device pixels, and a ratio
@@ -46,7 +47,7 @@ let gameOver = false;
 let lastNotice = '';             // the text of the last notice, said again at the end
 const canvas = $('screen');       // the game window's client area
 const painter = createPainter(canvas, windowColour, windowText);
-const boxes = createBoxes($('boxTemplate'), $('desktop'));
+const boxes = createBoxes($('boxTemplate'), $('desktop'), (text) => watcher.boxOpened(text));
 
 // A tick that falls due while a box is open is dropped, never run late; once the tick that opened the box
 // has run to its end (tickDone), the clock starts its period again. A tick that opens a box returns from
@@ -90,8 +91,29 @@ function nameTheCanvas() {
 
 // Polite live regions, each said once after what the screen reader is saying; game/narrator.h says which.
 const liveRegions = () => document.querySelectorAll('#screen > [aria-live]');
+// What the game announces while a box holds its tick waits until the page is
+// given back, and a while more: Firefox builds the desktop's accessible
+// objects anew once it is no longer inert, over a frame or more, and a
+// region's text already there when they are built is never said as news. The
+// screen reader says the game window taking the focus back meanwhile, which
+// lasts longer than the wait: the news comes after it, as it would anyway.
+const heldFor = 250;             // ms after the page is given back, once two frames have been drawn
+let held = [];                   // [text, announcer] in order, not said yet
+let sayingHeld = false;          // the wait before they are said is running
 function announce(text, announcer) {
-  liveRegions()[announcer].textContent = text;
+  if (waiting || held.length) held.push([text, announcer]);
+  else liveRegions()[announcer].textContent = text;
+}
+function sayHeld() {
+  if (!held.length || sayingHeld) return;
+  sayingHeld = true;
+  requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(() => {
+    sayingHeld = false;
+    if (waiting || gameOver) return;   // another box: said after it; the end: never
+    const said = held;
+    held = [];
+    for (const [text, announcer] of said) liveRegions()[announcer].textContent = text;
+  }, heldFor)));
 }
 
 // The canvas takes its window's size at the picture's scale and the screen's ratio, and the game paints all of it.
@@ -117,16 +139,14 @@ const page = {
   // The game's boxes: each resolves once the player has answered it.
   notice(text) {
     waiting = true;
+    watcher.boxAsked();
     lastNotice = text;
-    const answered = boxes.notice(text);
-    watcher.boxOpened(text);
-    return answered;
+    return boxes.notice(text);
   },
   async ask(text) {
     waiting = true;
-    const answered = boxes.ask(text);
-    watcher.boxOpened(text);
-    const answer = await answered;
+    watcher.boxAsked();
+    const answer = await boxes.ask(text);
     return answer === null ? '' : answer;       // cancelled: an empty text
   },
   // The tick has run to its end. After its boxes the game window takes the
@@ -138,6 +158,7 @@ const page = {
       if (!gameOver) {
         if (refit) fitCanvas();
         canvas.focus();
+        sayHeld();
       }
       refit = false;
     }
@@ -189,6 +210,7 @@ function end(notice) {
   setClock(0);
   document.removeEventListener('keydown', onKey);
   touch.stop();
+  held = [];
   for (const region of liveRegions())
     region.textContent = '';         // the last scores are the game's, not the end page's
   for (const id of ['Form1', 'Form2']) {

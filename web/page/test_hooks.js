@@ -1,6 +1,9 @@
-// window.bramloTest, what the page's tests read and wait for, in the test build of the site only (site-test/),
-// whose index.html starts the page here. The address may ask for a known chance: &seed=N seeds it,
-// &draws=r1,r2,... gives its first draws (each kept within [0, 1)).
+// What the page's tests read of the page and wait for: window.bramloTest. Only
+// in the test build of the site (site-test/), whose index.html starts the page
+// here: the hooks watch what the page reports, and read the game's state from
+// the test build's module by the names of test_boundary.js. The address may
+// ask for a known chance: &seed=N seeds it, &draws=r1,r2,... gives its first
+// draws (each kept within [0, 1)).
 import { errors } from './test_errors.js';
 import { keyTyped } from './boundary.js';
 import { keys, writeKey } from './keys.js';
@@ -44,10 +47,8 @@ watch({
     for (const watcher of tickWatchers) watcher();
   },
   dropped() { dropped += 1; },
-  boxOpened(text) {
-    waiting = true;
-    boxes.push(text);
-  },
+  boxAsked() { waiting = true; },
+  boxOpened(text) { boxes.push(text); },
   keyTyped(units) {
     const ticks = units ? state().ticks : 0;
     for (let i = 0; i < units; ++i) {
@@ -67,8 +68,10 @@ window.bramloTest = {
   paints: () => paints,
   // Device pixels of the canvas to a CSS pixel of the game window: the screen's ratio times the page's scale.
   ratio: () => fitted[2],
-  // Pixels that differ between the canvas and a whole paint of the same objects; an antialiased edge drawn
-  // through a clip may differ by a level or two of a channel, which no eye sees and is not counted.
+  // Pixels that differ between the canvas as it is and a whole paint of the
+  // same objects; antialiased edges drawn through a clip of several places
+  // may differ by a few levels of a channel (each engine rasterizes such a
+  // clip its own way), which no eye sees and is not counted.
   matchesFullPaint: () => {
     const ctx = document.getElementById('screen').getContext('2d');
     const w = ctx.canvas.width, h = ctx.canvas.height;
@@ -78,14 +81,14 @@ window.bramloTest = {
     let differ = 0;
     for (let i = 0; i < now.length; i += 4) {
       if (Math.max(Math.abs(now[i] - whole[i]), Math.abs(now[i + 1] - whole[i + 1]),
-                   Math.abs(now[i + 2] - whole[i + 2])) > 2) ++differ;
+                   Math.abs(now[i + 2] - whole[i + 2])) > 4) ++differ;
     }
     return differ;
   },
   keysSent,
   keyTicks,
   errors,
-  // A tick waits for a box (from its opening to the tick's end): nothing reaches the game.
+  // A tick waits for a box (from the game asking for it to the tick's end): nothing reaches the game.
   waiting: () => waiting,
   dropped: () => dropped,
   boxes,
@@ -93,7 +96,7 @@ window.bramloTest = {
   loaded: () => loaded.then(() => true),
   // The module itself, for a test that calls it past the page: after the end, say.
   module: () => module,
-  // Writes a key, as keys describes one, into the module's key record, as the page does.
+  // Writes a key ({ text, place, position, modifiers }, as keys describes one) into the module's key record, as the page does.
   writeKey: (key) => writeKey(module.HEAP32, keyRecord, key),
   keys,
   // Calls fn after every tick, at once, before any other tick can run; until it returns true.

@@ -1,4 +1,4 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034,SC2154,SC2015  # this library and gnome.sh or kde.sh share their settings; `a && b || fail` fails when either fails
 # Shared by gnome.sh and kde.sh: one whole game of the real program on a real
 # desktop started headless, in a runtime folder and on a session bus of its
 # own, played with real input sent through the compositor and looked at on
@@ -219,7 +219,7 @@ read_bar()
 {
     local file=$1 x=$2 y=$3 w=$4 left right
     bar_colours_seen=$(bar_colours "$file" $((x + w / 4)) "$y")
-    buttons_seen= title_left= title_right=
+    buttons_seen='' title_left='' title_right=''
     while read -r left right; do
         if ((right >= x + w - ref_button_zone)); then
             buttons_seen+="$((x + w - 1 - right))-$((x + w - 1 - left)) "
@@ -234,7 +234,7 @@ read_bar()
 # Opens the plain window, and reads the desktop's own bar on it.
 look_at_the_desktops_bar()
 {
-    local id= start=$SECONDS x y w h
+    local id='' start=$SECONDS x y w h
     "$programs/plain_window" Bramlo 300 200 362 200 >>"$out/plain-window.log" 2>&1 &
     local window_pid=$!
     helper_pids+=("$window_pid")
@@ -293,7 +293,7 @@ check_bar()
 # desktop has framed them, and the desktop focuses them. Keeps it as NAME.
 wait_for_frame()
 {
-    local what=$1 name=$2 expected=$3 actual= start=$SECONDS x y w h
+    local what=$1 name=$2 expected=$3 actual='' start=$SECONDS x y w h
     read -r x y w h <<<"$expected"
     until shoot "$out/look.png" &&
         actual=$(light_box "$out/look.png" $((x - 12)) $((y - 12)) $((w + 24)) $((h + 24))) &&
@@ -532,6 +532,7 @@ play_on_the_desktop()
     wait_for_frame "the game window" game-window "$game_frame"
     game_y=$(game_client_top "$shot" 100 100)
     game_x=100 client_height=$((453 - bar_height))
+    # shellcheck disable=SC2086  # the frame's four numbers, one argument each
     check_frame "the game window" "$shot" $game_frame "$game_y"
     # The desktop shows the game's icon for it, once it has read it.
     local start=$SECONDS

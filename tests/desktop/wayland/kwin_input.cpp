@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr std::uint32_t leftButton = 0x110;   // BTN_LEFT
+constexpr std::uint32_t leftButton = 0x110; // BTN_LEFT
 constexpr std::uint32_t pressed = 1, released = 0;
 
 org_kde_kwin_fake_input* fakeInput = nullptr;
@@ -72,7 +72,8 @@ int main()
         } else if (command == "release" && words >> code) {
             org_kde_kwin_fake_input_keyboard_key(fakeInput, code, released);
         } else if (command == "move" && words >> x >> y) {
-            org_kde_kwin_fake_input_pointer_motion_absolute(fakeInput, wl_fixed_from_double(x), wl_fixed_from_double(y));
+            org_kde_kwin_fake_input_pointer_motion_absolute(fakeInput, wl_fixed_from_double(x),
+                                                            wl_fixed_from_double(y));
         } else if (command == "click") {
             org_kde_kwin_fake_input_button(fakeInput, leftButton, pressed);
             org_kde_kwin_fake_input_button(fakeInput, leftButton, released);

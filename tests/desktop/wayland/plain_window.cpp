@@ -29,9 +29,9 @@ int main(int argc, char* argv[])
     }
     Display* display = e2e::displayOrExit(argv[0]);
     const int screen = DefaultScreen(display);
-    const Window window = XCreateSimpleWindow(display, RootWindow(display, screen), x, y, static_cast<unsigned>(width),
-                                              static_cast<unsigned>(height), 0, BlackPixel(display, screen),
-                                              WhitePixel(display, screen));
+    const Window window =
+        XCreateSimpleWindow(display, RootWindow(display, screen), x, y, static_cast<unsigned>(width),
+                            static_cast<unsigned>(height), 0, BlackPixel(display, screen), WhitePixel(display, screen));
     XSizeHints* size = XAllocSizeHints();
     size->flags = USPosition | USSize | PMinSize | PMaxSize;
     size->x = x;
