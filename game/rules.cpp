@@ -43,7 +43,7 @@ bool Form1::headOnABar() const
     return false;
 }
 
-// The walls: only the one ahead. The right and bottom limits are measured
+// The walls: only the one ahead. The right and bottom limits are taken
 // from the field's width and height, not from its right and bottom edges.
 bool Form1::wallAhead(std::int16_t heading) const
 {
