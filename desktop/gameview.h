@@ -29,9 +29,7 @@ public:
     bool hasEnded() const { return host_.ended(); }
     /// The pixels that the objects' last change asked to paint again, in logical pixels.
     const QRegion& lastRepaint() const { return lastRepaint_; }
-    static constexpr const char* announcerName = desktop::announcerName;
     /// The window's description, read when asked (where-am-I): where the bonus lies and the heading.
-    const QString& whereTheBonusLies() const { return where_; }
     QString description() const override { return where_; }
 
 signals:
@@ -59,7 +57,7 @@ private:
     QTimer timer_;
     /// Notifications for a screen reader, children of the window.
     std::array<QWidget*, game::announcerCount> announcers_;
-    QString where_; ///< see whereTheBonusLies()
+    QString where_; ///< see description()
     QRegion lastRepaint_;
 };
 

@@ -127,7 +127,7 @@ private slots:
                  QString::fromStdString(game::whereTheBonusLies(viewed.form)));
         QVERIFY(accessibleText(&view, QAccessible::Description).startsWith(QStringLiteral("bonus : ")));
         // Said once by a notification shown again, the way Orca speaks it.
-        const auto announcers = view.findChildren<QWidget*>(QLatin1String(desktop::GameView::announcerName));
+        const auto announcers = view.findChildren<QWidget*>(QLatin1String(desktop::announcerName));
         auto saying = [&](const QString& text) {
             QWidget* found = nullptr;
             for (QWidget* announcer : announcers)
