@@ -487,6 +487,10 @@ point_at()
 play_on_the_desktop()
 {
     require_desktop_tools
+    # One desktop at a time on this machine: ./test runs its builds' passes side
+    # by side, and two compositors' Xwaylands would share the X display numbers.
+    exec {desktop_lock}>"${TMPDIR:-/tmp}/bramlo-desktop-test.lock"
+    flock "$desktop_lock"
     start_session
     start_compositor
     note "$desktop on $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY, its Xwayland on $DISPLAY"
