@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The JavaScript's lint rules, for scripts/lint (eslint, installed by npm ci
 // from package.json): ESLint's recommended rules on every script of ours, each
 // with the globals of where it runs. The build's own output (build*/) and what

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor that the toolkit allows: a bare Qt window of the game window's size
 // (600 × 453 logical pixels) with one label and one timer that shows its ticks.
 //   bare_window PERIOD     milliseconds; 0 starts no timer

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game clock as it runs: the ticks that the game window's own timer delivers
 // over a stretch of time against the nominal count, and the largest and the
 // smallest gap between two ticks. The head is steered round a loop with key

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting the game window into an offscreen image: a full paint at device
 // pixel ratio 1 and 2, and the repaint after a tick of only what it changed.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scene every benchmark plays: a game hosted on the tests' toolkit, its
 // chance on a fixed seed, whose head runs round a loop clear of every bar,

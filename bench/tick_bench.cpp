@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own work, without a display: one tick of play and one placing of the bonus.
 
 #include "scene.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fixed number of ticks (and placings of the bonus) for an instruction
 // count under callgrind, which does not depend on the machine's load:
 //   valgrind --tool=callgrind --toggle-collect='game::Form1::Timer1_Timer()' tick_count ticks 10000

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Bramlo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the web edition costs, in headless Chromium and in headless Firefox
 ESR, beside a floor page that does the least a game of this kind must: one
 circle moved one step on a 2D canvas of the game window's size every 100 ms;

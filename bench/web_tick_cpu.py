@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Bramlo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The main thread's CPU time per tick of the page in headless Chromium, ticks
 run back to back: the module's tick, its paint list and the painter's canvas
 calls, without the timer, the raster or the compositor. CPU time, not wall

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Bramlo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Where the page's script time goes in real ticks: the game played at the
 period 100 in headless Chromium, the head steered round the square by
 bench/web_bench.py's autopilot with the same draws of chance, and the

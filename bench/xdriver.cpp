@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives a whole program in an X server (Xvfb) as a player would and measures it:
 // from start to its first window mapped and to that window's first picture; for
 // the game, from a click on "Vallider" to the game window mapped and drawn; its

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Bramlo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Each layer includes only what it may use: the core nothing of ours outside
 # game/, each edition the core and itself, never the other edition. A quoted
 # include of a folder that a layer may not use stops the build, naming the file.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt's own words (standard buttons, the details button, context menus) in
 // French, whatever the player's locale: the game speaks French only.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game window on the screen, the Qt Screen of the game's host: it paints Form1's objects, applies
 // what the host says changed, and forwards its clock's ticks, the keys typed and its closing to the host.

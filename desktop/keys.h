@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A Qt key event in the game's terms (game/keys.h); pure, so a test checks it without a window.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing calls of game/paint.h made with QPainter, and the game's twips and fonts in Qt's terms.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which of Qt's platforms the game asks for, from what the program starts in.
 // Plain C++, so it is tested without a display.

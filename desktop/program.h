@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's start, whoever starts it: the application with its desktop
 // name and Qt's own French, the speed dialog, then the event loop, until the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop services of the game on Qt: plain-text modal boxes, the end of
 // the program, and a random source seeded from the clock.

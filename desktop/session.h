@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One run of the game on the desktop: its toolkit, the host with Form1, and the window that shows it.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The arithmetic of a window's outer frame in logical pixels; plain C++, so it is tested without a display.
 

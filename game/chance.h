@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Rnd() and Randomize() as every edition draws them, with the test hooks that make the draws known in advance.
 

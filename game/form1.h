@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game window: its objects, state variables, handlers and procedures; it reaches the desktop only through Toolkit.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An edition is a Screen and a Toolkit: it draws what the host tells it and forwards ticks, keys and closes.
 

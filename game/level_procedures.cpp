@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // NIVEAU1..NIVEAU10 set up a level from the data of levels.h: its bars, its caption, its bonus glyph.
 
 #include "game/form1.h"

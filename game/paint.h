@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How every edition paints the game window: the places a change paints again, and each object's drawing
 // calls in device pixels. A painter only turns the calls into its own; it decides nothing of where or what.

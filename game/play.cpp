@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play loop: one tick of the game clock, the steering keys, and the move of the head and the trail.
 
 #include "game/form1.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules: collisions and the end, eating and growth, where the bonus may go, the next level and victory.
 
 #include "game/form1.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the game asks of the desktop: plain objects placed in twips, and a few services (dialogs,
 // the end of the program, chance). No Qt here, so the game and its tests build without a display.

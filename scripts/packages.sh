@@ -1,4 +1,6 @@
 # shellcheck shell=bash disable=SC2034 # the lists are read by the scripts that source this file
+# SPDX-FileCopyrightText: 2026 The Bramlo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by ./run and ./test: installs the Debian packages that are missing,
 # and does nothing (quickly) when all are there.
 
@@ -77,9 +79,9 @@ configure_web() {
 }
 
 # What scripts/lint adds (./test runs it): the C++ formatter, shellcheck, flake8
-# for Debian's Python, and Node with npm for eslint (Debian's nodejs comes
-# without npm; a Node from elsewhere may bring its own).
-lint_packages=(clang-format-14 shellcheck flake8 nodejs)
+# for Debian's Python, Node with npm for eslint (Debian's nodejs comes without
+# npm; a Node from elsewhere may bring its own), and reuse for the licences.
+lint_packages=(clang-format-14 shellcheck flake8 nodejs reuse)
 command -v npm >/dev/null || lint_packages+=(npm)
 
 # What bench/run adds: Google Benchmark, callgrind, and an X server to play the whole program in.

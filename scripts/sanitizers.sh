@@ -1,4 +1,6 @@
 # shellcheck shell=bash
+# SPDX-FileCopyrightText: 2026 The Bramlo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by ./test before it builds and runs the sanitizer build (build-asan):
 # the first error of AddressSanitizer or UndefinedBehaviorSanitizer stops the
 # program with its stack, and LeakSanitizer forgives only tests/lsan.supp.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Bramlo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The build's check of the layers, shown on small trees: a clean one passes,
 # and an include across a layer, planted in each direction, fails naming its file.
 #   cmake -DSOURCE=<the game's tree> -DWORK=<a scratch folder> -P layers_test.cmake

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Bramlo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes OUTPUT from the page's TEMPLATE, its markers replaced by what the
 # GENERATOR (run with NODE and NODE_FLAGS) writes: "/* windows' font */" by the windows' font
 # as CSS, "<!-- speed dialog -->" by the speed dialog's HTML; and "<!-- the page's start -->"

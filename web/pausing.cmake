@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Bramlo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Stops the build when a pattern of Asyncify's list (PATTERNS, a file of one a
 # line, and ALSO, one more) names no function that the module's OBJECTS define,
 # as NM shows them demangled: a function of the list renamed or gone would

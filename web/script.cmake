@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Bramlo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Copies the page's SCRIPT into FOLDER as players get it: without the lines
 # that are only a comment (a line comment, or a block comment that starts its
 # line) and without blank lines; the code is as written. No line of a template

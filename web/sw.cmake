@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Bramlo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes SITE/sw.js from the service worker's TEMPLATE: "@FILES@" becomes the FILES it keeps (separated by
 # commas; index.html as "./", the address the page is opened at), "@VERSION@" a hash of every file's SHA-256
 # and name, so that any change to any of them makes a new worker with a new cache.

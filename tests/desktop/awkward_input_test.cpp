@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Awkward input on the real toolkit: names that are very long, right to left,
 // full of control characters or emoji, typed into the real boxes; keys typed
 // while a box is open; keys held down until they repeat.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Answers the game's modal boxes from outside, as a player would: one action
 // per box, in turn, noting each box's text and the format it is shown in.

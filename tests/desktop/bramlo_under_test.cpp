@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // bramlo_under_test: the program players get, started the same way, whose
 // first draws of chance the end-to-end tests choose, so that they know where
 // the bonuses will stand: BRAMLO_TEST_DRAWS=r1,r2,... (each in [0, 1)).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every word of the boxes and of the text boxes' menus in French, whatever the
 // locale the program starts in (ctest runs this under LANG=C, en_US and fr_FR).
 

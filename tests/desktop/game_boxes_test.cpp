@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game window on Qt: ticks held back while a box of the game is open,
 // boxes that show the player's name as plain text, and the end of the game.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fixture of the Qt tests: a game on its window, loaded by "Vallider", with
 // its clock stopped until the test starts it, ticked and keyed through the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bramlo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One whole game of the real program on GNOME Shell, started headless on
 # Wayland with a virtual monitor: typed into and clicked through mutter's
 # remote desktop (org.gnome.Mutter.RemoteDesktop), looked at on GNOME Shell's

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows at the device pixel ratio that QT_SCALE_FACTOR gives (CTest runs
 // this at 1, 1.5 and 2): the same size in logical pixels, crisp edges, sharp
 // text and a round head. Each run saves its picture of the game window as

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Bramlo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh folder and checks that a desktop finds the
 # game there: the program, the menu entry that starts it with its icon, and the
 # AppStream record that names that entry.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bramlo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One whole game of the real program on KDE Plasma's KWin, started headless on
 # Wayland with a virtual screen: typed into and clicked through KWin's fake
 # input (org_kde_kwin_fake_input, by wayland/kwin_input), looked at on KWin's

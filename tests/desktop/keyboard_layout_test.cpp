@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys printed 8, 6, 4, 2 and 5 steer on every keyboard layout: what a key
 // hands to the game by its keycode, its modifiers and the text it types.
 

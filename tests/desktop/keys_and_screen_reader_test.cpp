@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys a player expects and what a screen reader reads, on the offscreen platform.
 
 #include "tests/desktop/test_main.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bramlo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop edition as a blind player meets it, with the Orca screen reader:
 # the real program and a real Orca in a private session (tests/shared/orca_session.sh),
 # and what Orca says, in order, checked on its own speech. The speed dialog

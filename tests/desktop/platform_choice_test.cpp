@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform the game asks Qt for: X11 under Xwayland on GNOME and KDE
 // Plasma under Wayland, and Qt's own choice everywhere else, the player's first.
 

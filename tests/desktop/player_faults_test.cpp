@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults a player can cause on the real toolkit: the game window or the speed
 // dialog closed with its close box at any moment, a clock of 1 ms for a whole
 // game of several levels, and a stopped clock with keys typed.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game window repaints only what a handler changed, and what it shows then
 // is exactly a full paint: no stale pixel is left behind, at ratio 1 or 2.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speed dialog and the game window that "Vallider" opens, on the offscreen platform.
 
 #include "tests/desktop/test_main.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main of every Qt test: QTEST_MAIN's, except that on Wayland the test
 // leaves without tearing the application down. Qt 6.4's Wayland client can

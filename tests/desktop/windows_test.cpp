@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two windows as the desktop and a screen reader see them: a dialog freed
 // once closed, a game window, both of a size that no desktop stretches.
 

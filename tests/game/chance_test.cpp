@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chance both editions draw, and its test hooks: a fixed seed, queued draws.
 
 #include "game/chance.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The host's handler runner without a display: "Vallider", one handler at a
 // time, none after the end or the close, and the end told once.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key table: what a key, described as any platform describes it, hands to the game.
 
 #include "game/keys.h"

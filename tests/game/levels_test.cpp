@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ten layouts, the glyphs and the placing of the bonus clear of the bars.
 
 #include "game/chance.h"

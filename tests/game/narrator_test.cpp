@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The narrator: what a screen reader is told of the game window, each
 // change said once, in turns of the window's announcers.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Awkward input reaching the game: every key code that is not a steering
 // digit, a steering key held down, and names of every kind answered to the
 // boxes at the end of the game and at the victory.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the game window is painted, for every edition: each object's drawing
 // calls in device pixels at ratios 1, 1.5 and 2, and what a change paints again.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tick, the steering keys and the move of the head and the trail.
 
 #include "tests/shared/hosted_game.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random play: long seeded games against the game window on the tests'
 // desktop. Keys are typed at random between random numbers of ticks, names are
 // answered, levels are completed on purpose by the autopilot, and after every

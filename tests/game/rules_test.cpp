@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Collisions and the end of the game, eating and growth, the change of level and the victory.
 
 #include "tests/shared/hosted_game.h"

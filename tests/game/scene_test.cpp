@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scene: what the screen is told of the window's objects after each
 // handler, each change of the kind it is, with where the object stood before.
 

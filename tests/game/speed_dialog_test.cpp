@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speed dialog's description, which both editions build their dialog from.
 
 #include "game/speed_dialog.h"

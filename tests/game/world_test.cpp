@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game window as created, and as the Load event leaves it.
 
 #include "tests/shared/hosted_game.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A player for tests: after each tick it names the key that takes the head, by
 // a shortest safe way, onto the bonus, and once the trail is complete out

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A game as a player plays it: the game's host on a toolkit, brought into being
 // by "Vallider", ticked and keyed through the host, so that every tick and key

@@ -1,4 +1,6 @@
 # shellcheck shell=bash disable=SC2154  # patience, e2e_tmp and out come from tests/shared/e2e_lib.sh and the test
+# SPDX-FileCopyrightText: 2026 The Bramlo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Orca screen reader in a private desktop session, for the end-to-end
 # tests: sourced after tests/shared/e2e_lib.sh, by a script that runs inside its own
 # session bus (dbus-run-session). start_orca, after start_x, starts the

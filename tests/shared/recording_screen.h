@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A screen for tests: writes down every call of the host, one line each, and
 // keeps the last objects told, as told.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The referee of random play: it keeps its own account of the game from the
 // rules alone, predicts every tick and key from the numbers the game draws on

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop of every test and benchmark: each box recorded, names answered
 // from a queue, chance drawn as both editions draw it (game::Chance, here on a

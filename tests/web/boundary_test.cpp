@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The module's side of what it says to the page (web/module/records.h): each
 // key field read by its declared name, each drawing call written field by
 // field, every field the declaration has and none it lacks. A field declared

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's side of what it says to the module (web/module/boundary.h): the
 // names the page's scripts import from boundary.js and test_boundary.js are
 // every name the module declares and no other, and each site's files declare

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Bramlo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A fresh browser on a folder served from 127.0.0.1: what the web tests and
 the web benchmark share. Run with Debian's Python (/usr/bin/python3).
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Bramlo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The page played with Orca running, as a blind player plays it: Chromium or
 Firefox (BRAMLO_BROWSER, tests/web/browser.py) in a window of the session that
 tests/web/orca.sh started, real keys typed with

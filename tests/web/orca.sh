@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bramlo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The browser edition as a blind player meets it, with the Orca screen reader:
 # Chromium showing the page, in the same private session as the desktop's test
 # (tests/shared/orca_session.sh), driven by tests/web/orca.py, which checks what Orca

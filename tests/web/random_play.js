@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A random player inside the page (its test build), run by test_random_play.py before
 // "Vallider". It keeps a record of the game's state at the start and right
 // after every tick, and presses random keys at random moments: each burst

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Bramlo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Play offline and add to the home screen: the page opened once, its server
 stopped, the page opened again and a whole game played to the rules; a new
 build's files replacing the old ones as a whole; the service worker's version

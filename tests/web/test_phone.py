@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Bramlo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The web edition on phones and tablets, in a headless browser with a phone's
 or a tablet's screen and touch (Chromium's phone emulation, or Firefox's
 viewport, pixel ratio, touch events and coarse pointer): the page fits the screen whole, in portrait

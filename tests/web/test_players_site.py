@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Bramlo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The site that players get (site/), beside its test build (site-test/): no
 test hook in it, its module exporting what the page calls and nothing of the
 tests, every script the page loads there and nothing more, its service worker

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Bramlo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A long random play of the web edition in headless Chromium: game after game
 at a short period, chance seeded, random keys pressed at random moments by a
 player inside the page (random_play.js, its key stream seeded too), every box

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Bramlo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The web edition in headless Chromium: the speed dialog, steering with real
 keys, the head followed on the canvas's pixels, eating, the walls, the game's
 boxes (the page's own dialogs), the end, the keys of other layouts, and a

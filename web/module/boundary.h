@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the page and the module say to each other through the module's memory, declared once: the module
 // reads the fields by name, the build writes the page's boundary.js from this file (boundary_js.cpp), and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the page's side of boundary.h and test_boundary.h as ES modules of constants (the record "key"
 // and its field "place" are keyPlace), for web/CMakeLists.txt to put into the site:
 //   boundary_js page|test   boundary.js for the page's scripts, or test_boundary.js for the test hooks

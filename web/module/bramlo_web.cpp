@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game in a web page: the host on the page's own boxes, clock and keys, shown on a canvas. The page
 // (page.js) owns the elements, forwards them to the host, and draws what this file tells it changed.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The kinds of declaration of boundary.h: the module reads a field by its name here, and the page by
 // the constants that boundary_js.cpp writes from the same declaration, so that both read the same slots.

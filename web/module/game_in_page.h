@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the module's other sources reach of the game in the page (bramlo_web.cpp):
 // the test build's hooks (test_hooks.cpp) read its state and fix its chance.

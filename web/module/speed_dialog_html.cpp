@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the parts of index.html that come from game/speed_dialog.h (web/index_html.cmake puts them in),
 // so that the dialog is drawn with the page's first paint, before the module loads:
 //   speed_dialog_html style    the windows' font, as CSS

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's state as the test hooks read it (test_hooks.cpp, test_hooks.js), declared as boundary.h
 // declares the page's; its test_boundary.js goes into the test build of the site only.

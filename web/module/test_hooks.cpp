@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the test build of the module adds for the page's tests (test_hooks.js): a known chance, and the
 // game's state by the names of test_boundary.h. Linked into site-test/ only.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's boxes in the page: a notice with "OK", and the name box with its
 // text box, "OK" and "Annuler", each a modal dialog titled "Bramlo" (made from
 // the template #boxTemplate of index.html). The rest of the page is inert while

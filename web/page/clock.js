@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game clock: one tick per period; the period 0 holds no interval, so nothing runs while it is stopped.
 export function createClock(tick) {
   let interval = 0;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page on any screen: the game's desktop is scaled as one picture, never above its own size, so that
 // every window shown is seen whole, with touch.js's pad beside the game window (under it on a screen taller
 // than wide). It moves only as far as it must: on a screen large enough it stays where the game places it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which key a KeyboardEvent is, in the game's terms (its text, its place, the modifiers held);
 // the game's key table, in the module, decides what it gives the game.
 import {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Play offline: the service worker (sw.js) keeps the site's files for the next visit. Browsers give
 // service workers to secure pages only (https, or this machine): elsewhere the page needs the network.
 if ('serviceWorker' in navigator) {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page around the game: the speed dialog, the game window's frame and canvas, the boxes and the end.
 // It gives the ticks, the keys and the closes to the host in the module, its drawing calls to the painter,
 // and reports what it does to its watcher: the test build's hooks; in the players' page, nobody.

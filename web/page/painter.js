@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game window's painter: makes the game's drawing calls on a 2D canvas, in device pixels, reading their
 // numbers by the names of boundary.js; what to paint and where is the game's.
 import {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps the files of one build, so that a player who opened the game once plays it again without a network.
 // web/sw.cmake writes in the files and a version made from their contents: each new build is a new worker,
 // whose cache replaces the old one whole once it has every file.

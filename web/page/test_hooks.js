@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the page's tests read of the page and wait for: window.bramloTest. Only
 // in the test build of the site (site-test/), whose index.html starts the page
 // here: the hooks watch what the page reports, and read the game's state from

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Steering with a finger: a swipe on the game window and, on a touch screen, a pad of the four headings
 // beside it. Each is the key of its heading's digit given to typeKey, so the key table, the key gate and
 // every rule decide as for a key typed: a tap is one key press, a swipe one, each turn of it one more.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bramlo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game as a screen reader meets it, over a real AT-SPI bus: the real
 # program in Xvfb with its accessibility on, read by screen_reader.py through
 # pyatspi. The speed dialog, its focused field and its button; after

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bramlo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A French AZERTY keyboard in a real X server (setxkbmap fr): the top row's keys
 # printed 8, 6, 4, 2 and 5 steer the head without Shift (unshifted they type
 # _ - ' é ( there), with Shift as well, and with Caps Lock on. Keys are pressed

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bramlo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Closing a window of the real program the way a window manager's close box
 # does (WM_DELETE_WINDOW) ends the program with status 0:
 #   speed-dialog  the speed dialog, before any game: no game window ever shows;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Asks an X window to close the way a window manager's close box does: a
 // WM_DELETE_WINDOW client message. (Destroying the window, as `xdotool
 // windowclose` does, is not a close: the program would never hear of it.)

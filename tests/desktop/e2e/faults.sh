@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bramlo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Faults a player can cause, injected into the real program in a real X server:
 # keys typed at a stopped clock, periods that are no numbers, the game window
 # closed while a box is open, boxes closed with their close box or Escape at a

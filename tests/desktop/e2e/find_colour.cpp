@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finds one object of a colour in an X window, at most SIDE pixels on a side:
 // prints the box of the largest patch of exactly that colour (its pixels
 // touching, diagonals too), grown by the other patches that keep it within

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bramlo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One whole game of the real program in a real X server, with real clicks and
 # key presses: type a period in the speed dialog, click "Vallider", watch the
 # head run right, steer it up, right, and up into the top wall,

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Bramlo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the windows of the running game from the AT-SPI tree, as a screen reader does.
 
 Usage (the game must run under the same session bus, its accessibility on):

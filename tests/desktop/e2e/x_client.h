@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the end-to-end tests' small X clients share: a window id from the
 // command line and the display from $DISPLAY, or a message and an exit status.

@@ -1,4 +1,6 @@
 # shellcheck shell=bash disable=SC2034,SC2154,SC2015  # this library and gnome.sh or kde.sh share their settings; `a && b || fail` fails when either fails
+# SPDX-FileCopyrightText: 2026 The Bramlo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by gnome.sh and kde.sh: one whole game of the real program on a real
 # desktop started headless, in a runtime folder and on a session bus of its
 # own, played with real input sent through the compositor and looked at on

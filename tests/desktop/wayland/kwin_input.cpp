@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kwin_input: real input for KWin through its fake-input protocol, one
 // command a line on standard input, "ok" on standard output once KWin has
 // taken it (a round trip after the events). The one connection lasts the

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Bramlo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Saves what KWin shows as a PNG, through its org.kde.KWin.ScreenShot2
 interface (KWin started with KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1).
 

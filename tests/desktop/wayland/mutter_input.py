@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Bramlo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Real input for GNOME Shell through mutter's remote desktop, one command a
 line on standard input, "ok" on standard output once mutter has taken it.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // plain_window: a plain X11 window of a fixed size, titled and placed as
 // asked, for the desktop to frame as any other: its title bar, title and
 // buttons are what the desktop draws for every window of a fixed size, which

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bramlo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A headless Wayland compositor for the Qt tests' second pass: weston with no
 # screen and no input, its socket "bramlo-weston" in RUNTIME_FOLDER (which the
 # tests take as XDG_RUNTIME_DIR).

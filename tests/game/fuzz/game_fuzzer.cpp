@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzing a whole game: the bytes are a player's actions (ticks, keys of any
 // code, stretches steered by the autopilot), the names typed or cancelled in
 // the name box, and the chance that places the bonuses. The game window plays

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzing the speed text: any bytes typed in the speed dialog give a period
 // from 0 to 2147483647 milliseconds, never a crash or a read past the text,
 // and the same period as a plain reading of the rule, written here on its own:

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bramlo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Debian's Emscripten has std::from_chars for integers only: the web build includes this header first in
 // every file (the top CMakeLists.txt), so game/period.cpp builds unchanged. WebAssembly's C library knows no
