@@ -81,6 +81,7 @@ TEST(Period, LeadingNumberRoundedAndClampedToWhatTheClockAccepts)
         {"1e9223372036854775807", largest}, // the largest exponent of 64 bits, and one more digit
         {"12e+9223372036854775807", largest},
         {"0.1e-9223372036854775808", 0},
+        {"0.01e-9223372036854775808", 0}, // the smallest exponent of 64 bits, less a leading zero of the decimals
         {"1e-9223372036854775808", 0},
         {std::string(32, '9') + "e-30", 100},
         {"\r\n7", 7},
