@@ -132,19 +132,25 @@ TEST(Painting, aFilledBoxOfAnySizeIsItsOutlineBandsAndItsFillWithin)
 {
     for (const auto& [ratio, band] : {std::pair{1.0, 1}, std::pair{3.0, 3}}) {
         const int twips = 15 / band; // one device pixel
-        for (int w = 1; w <= 2 * band + 2; ++w)
-            for (int h = 1; h <= 2 * band + 2; ++h) {
-                game::Shape s = rectangle(0, 0, w * twips, h * twips);
-                s.fill = red;
-                s.outline = grey;
-                const auto grid = painted(opsOf(s, ratio), w, h);
-                for (int y = 0; y < h; ++y)
-                    for (int x = 0; x < w; ++x) {
-                        const bool edge = x < band || y < band || x >= w - band || y >= h - band;
-                        EXPECT_EQ(grid[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)], edge ? grey.r : red.r)
-                            << w << " × " << h << " at " << ratio << ": " << x << ", " << y;
-                    }
-            }
+        // Off the window's corner, so that a box's sides are not its sizes; nothing painted round it.
+        for (const int at : {0, 3 * band})
+            for (int w = 1; w <= 2 * band + 2; ++w)
+                for (int h = 1; h <= 2 * band + 2; ++h) {
+                    game::Shape s = rectangle(at * twips, at * twips, w * twips, h * twips);
+                    s.fill = red;
+                    s.outline = grey;
+                    const auto grid = painted(opsOf(s, ratio), at + w + 1, at + h + 1);
+                    for (int y = 0; y <= at + h; ++y)
+                        for (int x = 0; x <= at + w; ++x) {
+                            const bool inside = x >= at && y >= at && x < at + w && y < at + h;
+                            const bool edge =
+                                x < at + band || y < at + band || x >= at + w - band || y >= at + h - band;
+                            EXPECT_EQ(grid[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)], !inside ? -1
+                                                                                                      : edge  ? grey.r
+                                                                                                              : red.r)
+                                << w << " × " << h << " at " << at << ", ratio " << ratio << ": " << x << ", " << y;
+                        }
+                }
     }
 }
 
@@ -272,6 +278,7 @@ TEST(Repainting, aPlaceNeedsNoClipUnlessACallReachesOutOfIt)
 {
     // Where calls reach: a stroke half its pen beyond its path, out to whole pixels; a text its box.
     EXPECT_EQ(game::reachOf(game::EllipseOp{140.5, 200.5, 152.5, 212.5, 1, {}, {}}), (PixelRect{140, 200, 153, 213}));
+    EXPECT_EQ(game::reachOf(game::EllipseOp{140, 200, 152, 212, 3, {}, {}}), (PixelRect{138, 198, 154, 214}));
     EXPECT_EQ(game::reachOf(game::SegmentOp{30, 20.5, 10, 20.5, 3, {}}), (PixelRect{8, 19, 32, 22}));
     EXPECT_EQ(game::reachOf(game::TextOp{PixelRect{1, 2, 3, 4}, nullptr, {}, {}, false}), (PixelRect{1, 2, 3, 4}));
 
@@ -289,6 +296,40 @@ TEST(Repainting, aPlaceNeedsNoClipUnlessACallReachesOutOfIt)
     PixelRect halfTheHead = game::paintedRect(g.form.tovrin, 1);
     halfTheHead.right -= (halfTheHead.right - halfTheHead.left) / 2;
     EXPECT_TRUE(game::needsClip(game::paintList(g.form, 1, {halfTheHead}), {halfTheHead}));
+}
+
+/// A shown shape whose place at ratio 1 is `place`: its box, and a pixel of margin round it.
+game::Shape paintedAt(const PixelRect& place)
+{
+    return rectangle(15 * (place.left + 1), 15 * (place.top + 1), 15 * (place.right - place.left - 2),
+                     15 * (place.bottom - place.top - 2));
+}
+
+TEST(Repainting, overlappingPlacesMergeWhereTheirUnionIsNoLargerThanTheTwo)
+{
+    const struct {
+        const char* what;
+        std::vector<PixelRect> appeared; // the places of objects that appeared, lowest first
+        std::vector<PixelRect> places;
+    } cases[] = {
+        {"a straight run", {{100, 100, 140, 140}, {120, 100, 160, 140}}, {{100, 100, 160, 140}}},
+        {"a union just as large as the two", {{100, 100, 140, 140}, {120, 100, 160, 120}}, {{100, 100, 160, 140}}},
+        {"a turn by the window's corner", {{10, 10, 40, 20}, {30, 10, 40, 60}}, {{10, 10, 40, 20}, {30, 10, 40, 60}}},
+        {"a merged place that reaches one the two parts missed",
+         {{200, 100, 220, 120}, {100, 100, 200, 200}, {120, 120, 220, 220}},
+         {{100, 100, 220, 220}}},
+    };
+    for (const auto& c : cases) {
+        std::vector<game::Shape> shapes;
+        for (const PixelRect& place : c.appeared)
+            shapes.push_back(paintedAt(place));
+        std::vector<game::ObjectChange> changes;
+        for (std::size_t i = 0; i < shapes.size(); ++i) {
+            ASSERT_EQ(game::paintedRect(shapes[i], 1), c.appeared[i]) << c.what;
+            changes.push_back({game::ObjectChange::Kind::Appeared, static_cast<int>(i), &shapes[i], game::Rect{}});
+        }
+        EXPECT_EQ(game::repaintPlaces(changes, 1), c.places) << c.what;
+    }
 }
 
 TEST(Repainting, unitingAnEmptyPlaceGivesTheOther)

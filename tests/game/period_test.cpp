@@ -64,6 +64,16 @@ TEST(Period, LeadingNumberRoundedAndClampedToWhatTheClockAccepts)
         {"0x10", 0}, // no hexadecimal: the 0 before the x
         {"1,5e1", 15},
         {"+-5", 0},
+        // Blanks, a sign and a decimal comma together: the number starts after the blanks and the sign, and
+        // its whole part is the digits before the comma alone.
+        {" 7,5", 8},
+        {"+0,5", 1},
+        {"\t+12,5 ", 13},
+        {"  +7,49", 7},
+        {" -0,5", 0},
+        {" \t-7,5", 0},
+        {" +1,5e1", 15},
+        {"  ,5", 1},
         {"e5", 0},
         {".", 0},
         {std::string("\xc2\xa0") + "7", 0}, // a no-break space is no blank
@@ -71,6 +81,7 @@ TEST(Period, LeadingNumberRoundedAndClampedToWhatTheClockAccepts)
         {"1e9223372036854775807", largest}, // the largest exponent of 64 bits, and one more digit
         {"12e+9223372036854775807", largest},
         {"0.1e-9223372036854775808", 0},
+        {"0.01e-9223372036854775808", 0}, // the smallest exponent of 64 bits, less a leading zero of the decimals
         {"1e-9223372036854775808", 0},
         {std::string(32, '9') + "e-30", 100},
         {"\r\n7", 7},

@@ -68,20 +68,7 @@ TEST(World, CreatedWithTheInitialValuesAndTheStateAtZero)
         }
     }
 
-    // A golden copy: the trail's colours are what the player sees of it all game
-    // long, and no rule gives them (Q26 leaves out a shade, Q36 repeats Q35's):
-    // a change to them must be deliberate, made here too.
-    const game::Rgb colours[40] = {
-        {255, 192, 192}, {255, 224, 192}, {255, 255, 192}, {192, 255, 192}, {192, 255, 255}, {192, 192, 255},
-        {255, 192, 255}, {255, 128, 128}, {255, 192, 128}, {255, 255, 128}, {128, 255, 128}, {128, 255, 255},
-        {128, 128, 255}, {255, 128, 255}, {255, 0, 0},     {255, 128, 0},   {255, 255, 0},   {0, 255, 0},
-        {0, 255, 255},   {0, 0, 255},     {255, 192, 192}, {255, 224, 192}, {255, 255, 192}, {192, 255, 192},
-        {192, 255, 255}, {255, 192, 255}, {255, 128, 128}, {255, 192, 128}, {255, 255, 128}, {128, 255, 128},
-        {128, 255, 255}, {128, 128, 255}, {255, 128, 255}, {255, 0, 0},     {255, 128, 0},   {255, 128, 0},
-        {255, 255, 0},   {0, 255, 0},     {0, 255, 255},   {0, 0, 255},
-    };
-    for (int i = 1; i <= 40; ++i)
-        EXPECT_EQ(form.Q(i).fill, colours[i - 1]) << "Q" << i;
+    // Each segment's place and colour, and each bar's, entry by entry: tables_test.cpp.
 
     // The bars as created, replaced by level 1's layout at load: black, 135 twips
     // thick, each inside the field as created.
