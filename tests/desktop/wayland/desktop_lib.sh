@@ -501,9 +501,11 @@ play_on_the_desktop()
     look_at_the_desktops_bar
 
     # The head starts at 1000, 3000 twips heading right, on the row of cells
-    # 28; the first bonus waits 6 steps ahead (cell 14), the next one in the far corner.
+    # 28; the first bonus waits 22 steps ahead (cell 30), the next one in the far
+    # corner. At 500 ms a step, the head reaches it 11 s after "Vallider": time
+    # enough, on a loaded machine too, to see the frames and the icon first.
     export XDG_CURRENT_DESKTOP
-    BRAMLO_TEST_DRAWS="$(bonus_draws 14 28),$far_corner" start_game "$bramlo"
+    BRAMLO_TEST_DRAWS="$(bonus_draws 30 28),$far_corner" start_game "$bramlo"
 
     # The speed dialog, as an X11 window under Xwayland.
     speed=$(wait_for_window Form2)
@@ -556,8 +558,8 @@ play_on_the_desktop()
     ((head_y >= 2 * 207 - still_at_most && head_y <= 2 * 207 + still_at_most)) ||
         fail "the head starts at $(where), not on the row y = 207"
     local ink
-    ink=$(bonus_ink "$shot" 1600 3000)
-    ((ink > 10)) || fail "no bonus at 1600, 3000 twips ($shot)"
+    ink=$(bonus_ink "$shot" 3200 3000)
+    ((ink > 10)) || fail "no bonus at 3200, 3000 twips ($shot)"
     ink=$(bonus_ink "$shot" 7000 6000)
     ((ink == 0)) || fail "a bonus in the far corner before any is eaten ($shot)"
 
