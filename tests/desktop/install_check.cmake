@@ -3,7 +3,8 @@
 # Installs the build into a fresh folder and checks that a desktop finds the
 # game there: the program, the menu entry that starts it with its icon, and the
 # AppStream record that names that entry.
-# cmake -DBUILD_DIR=<build> -DPREFIX=<empty folder> -DAPP_ID=<id> -P install_check.cmake
+# cmake -DBUILD_DIR=<build> -DPREFIX=<empty folder> -DAPP_ID=<id> -DBINDIR=<the program's folder, games>
+#       -P install_check.cmake
 
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -14,14 +15,15 @@ endif()
 
 set(entry "${PREFIX}/share/applications/${APP_ID}.desktop")
 set(record "${PREFIX}/share/metainfo/${APP_ID}.metainfo.xml")
-foreach(file "${PREFIX}/bin/bramlo" "${entry}" "${record}")
+set(program "${PREFIX}/${BINDIR}/bramlo")
+foreach(file "${program}" "${entry}" "${record}")
     if(NOT EXISTS "${file}")
         message(FATAL_ERROR "not installed: ${file}")
     endif()
 endforeach()
-execute_process(COMMAND test -f "${PREFIX}/bin/bramlo" -a -x "${PREFIX}/bin/bramlo" RESULT_VARIABLE status)
+execute_process(COMMAND test -f "${program}" -a -x "${program}" RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
-    message(FATAL_ERROR "bin/bramlo is not a program")
+    message(FATAL_ERROR "${BINDIR}/bramlo is not a program")
 endif()
 
 # The menu entry starts the installed program and shows the installed icon.
@@ -29,8 +31,8 @@ file(STRINGS "${entry}" exec REGEX "^Exec=")
 file(STRINGS "${entry}" icon REGEX "^Icon=")
 string(REGEX REPLACE "^Exec=([^ ]+).*" "\\1" exec "${exec}")
 string(REGEX REPLACE "^Icon=" "" icon "${icon}")
-if(NOT EXISTS "${PREFIX}/bin/${exec}")
-    message(FATAL_ERROR "the menu entry starts '${exec}', which is not installed in bin/")
+if(NOT EXISTS "${PREFIX}/${BINDIR}/${exec}")
+    message(FATAL_ERROR "the menu entry starts '${exec}', which is not installed in ${BINDIR}/")
 endif()
 if(NOT EXISTS "${PREFIX}/share/icons/hicolor/scalable/apps/${icon}.svg")
     message(FATAL_ERROR "the menu entry's icon '${icon}' is not in the hicolor theme")
