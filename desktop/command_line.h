@@ -36,8 +36,8 @@ inline std::optional<std::string> commandLineAnswer(int argc, const char* const 
                    "  --help       affiche cette aide et quitte\n"
                    "  --version    affiche la version et quitte\n"
                    "\n"
-                   "Les autres options vont à Qt, par exemple « -platform xcb » ou\n"
-                   "« -platform wayland », comme la variable d'environnement QT_QPA_PLATFORM.\n"
+                   "Les autres options vont à Qt : « -platform xcb » ou « -platform wayland »\n"
+                   "choisit sa plateforme, comme la variable d'environnement QT_QPA_PLATFORM.\n"
                    "Le jeu ne garde aucun fichier.\n";
     }
     return std::nullopt;

@@ -42,8 +42,9 @@ PlatformChoice choiceHere(int argc, const char* const argv[])
 int runProgram(int argc, char* argv[], const std::function<void(Session&)>& created)
 {
     // "--help" and "--version" are answered before Qt starts, so they need no display.
+    // printf, which the build's _FORTIFY_SOURCE checks.
     if (const std::optional<std::string> answer = commandLineAnswer(argc, argv, BRAMLO_VERSION)) {
-        std::fputs(answer->c_str(), stdout);
+        std::printf("%s", answer->c_str());
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
 
