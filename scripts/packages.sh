@@ -47,6 +47,11 @@ test_packages=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils imagemagic
                xwayland python3-gi procps
                clang-14 libclang-rt-14-dev)
 
+# What the Debian package's test adds (tests/package): a clean Debian 12 root
+# made by mmdebstrap for apt to install the package into, the licence check of
+# the sources (reuse), and the X server and tools that play the installed game.
+package_packages=(mmdebstrap reuse util-linux xvfb xauth xdotool x11-utils imagemagick libx11-dev)
+
 # What the web edition adds (web/serve, and ./test for its tests): Debian's
 # Emscripten, Node for its tools and the core's tests in WebAssembly, GoogleTest's
 # sources to build for it (googletest), rsvg-convert for the home screen's
