@@ -64,6 +64,13 @@ web_packages=(emscripten nodejs googletest librsvg2-bin chromium chromium-driver
               fonts-dejavu-core fonts-liberation2 webkit2gtk-driver libwebkit2gtk-4.1-0 xvfb
               firefox-esr python3-websocket)
 
+# What building and checking the Debian package adds (scripts/build-package,
+# beside build_packages, which hold its Build-Depends): dpkg-buildpackage and
+# debhelper, lintian, blhc for the build log, hardening-check (devscripts),
+# man for the manual page's check, mmdebstrap for a clean Debian 12 root to
+# build or install it in, and reuse for the licence of every file.
+package_packages=(dpkg-dev debhelper lintian blhc devscripts man-db mmdebstrap reuse)
+
 # Configures a build folder (quick when it is already configured).
 configure() {
     local dir=$1
