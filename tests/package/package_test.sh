@@ -97,7 +97,8 @@ for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/source
     [ -s "$file" ] && sources+=("$file")
 done
 [ ${#sources[@]} -gt 0 ] || fail "no apt sources in /etc/apt"
-options=(--variant=apt --format=tar --aptopt='Acquire::Check-Valid-Until "false"' bookworm)
+# dpkg in the root skips its syncs to disk: a root lives for one run.
+options=(--variant=apt --format=tar --aptopt='Acquire::Check-Valid-Until "false"' --dpkgopt=force-unsafe-io bookworm)
 key=$({ printf '%s\n' "${options[@]}"; cat "${sources[@]}"; } | sha256sum | cut -c1-16)
 tarball=$work/root-$key.tar
 if [ ! -f "$tarball" ]; then
@@ -121,7 +122,9 @@ in_root=("$here/in_root.sh" "$root")
     cat "$work/apt.log"
     fail "apt-get cannot install $(basename "$deb") in a clean Debian 12"
 }
-step "installed $(basename "$deb") with what apt pulls in: $("${in_root[@]}" dpkg-query -W -f '.' | wc -c) packages in the root"
+# shellcheck disable=SC2016 # dpkg-query's own field
+installed=$("${in_root[@]}" dpkg-query -W -f '${db:Status-Abbrev}\n' | grep -c '^ii')
+step "installed $(basename "$deb") with what apt pulls in: $installed packages in the root"
 "${in_root[@]}" apt-get install -y --no-install-recommends man-db >>"$work/apt.log" 2>&1 || {
     cat "$work/apt.log"
     fail "apt-get cannot install man-db in the root"
