@@ -47,11 +47,6 @@ test_packages=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils imagemagic
                xwayland python3-gi procps
                clang-14 libclang-rt-14-dev)
 
-# What the Debian package's test adds (tests/package): a clean Debian 12 root
-# made by mmdebstrap for apt to install the package into, the licence check of
-# the sources (reuse), and the X server and tools that play the installed game.
-package_packages=(mmdebstrap reuse util-linux xvfb xauth xdotool x11-utils imagemagick libx11-dev)
-
 # What the web edition adds (web/serve, and ./test for its tests): Debian's
 # Emscripten, Node for its tools and the core's tests in WebAssembly, GoogleTest's
 # sources to build for it (googletest), rsvg-convert for the home screen's
@@ -68,7 +63,8 @@ web_packages=(emscripten nodejs googletest librsvg2-bin chromium chromium-driver
 # beside build_packages, which hold its Build-Depends): dpkg-buildpackage and
 # debhelper, lintian, blhc for the build log, hardening-check (devscripts),
 # man for the manual page's check, mmdebstrap for a clean Debian 12 root to
-# build or install it in, and reuse for the licence of every file.
+# build or install it in, and reuse for the licence of every file. The test of
+# the installed package (tests/package) plays it with test_packages' X tools.
 package_packages=(dpkg-dev debhelper lintian blhc devscripts man-db mmdebstrap reuse)
 
 # Configures a build folder (quick when it is already configured).
