@@ -38,7 +38,7 @@ build_packages=(cmake g++ ninja-build pkg-config qt6-base-dev fonts-dejavu-core 
 # its fake input's client is built from; each one's Xwayland, and GLib's
 # D-Bus in Python to drive them), and clang with its libFuzzer for the fuzz tests.
 test_packages=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils imagemagick libx11-dev
-               desktop-file-utils appstream x11-xkb-utils
+               desktop-file-utils appstream man-db x11-xkb-utils
                dbus at-spi2-core python3-pyatspi
                orca speech-dispatcher speech-dispatcher-espeak-ng openbox
                weston qt6-wayland
