@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/program.h"
 
+#include "desktop/command_line.h"
 #include "desktop/french.h"
 #include "desktop/launch.h"
 #include "desktop/platform_choice.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -39,6 +41,13 @@ PlatformChoice choiceHere(int argc, const char* const argv[])
 
 int runProgram(int argc, char* argv[], const std::function<void(Session&)>& created)
 {
+    // "--help" and "--version" are answered before Qt starts, so they need no display.
+    // printf, which the build's _FORTIFY_SOURCE checks.
+    if (const std::optional<std::string> answer = commandLineAnswer(argc, argv, BRAMLO_VERSION)) {
+        std::printf("%s", answer->c_str());
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+
     // The preferred platforms go to Qt as "-platform" right after the program's
     // name, in the program's own copy of its arguments, which outlives the
     // application; nothing in the environment changes.

@@ -38,7 +38,7 @@ build_packages=(cmake g++ ninja-build pkg-config qt6-base-dev fonts-dejavu-core 
 # its fake input's client is built from; each one's Xwayland, and GLib's
 # D-Bus in Python to drive them), and clang with its libFuzzer for the fuzz tests.
 test_packages=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils imagemagick libx11-dev
-               desktop-file-utils appstream x11-xkb-utils
+               desktop-file-utils appstream man-db x11-xkb-utils
                dbus at-spi2-core python3-pyatspi
                orca speech-dispatcher speech-dispatcher-espeak-ng openbox
                weston qt6-wayland
@@ -58,6 +58,14 @@ test_packages=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils imagemagic
 web_packages=(emscripten nodejs googletest librsvg2-bin chromium chromium-driver python3-selenium
               fonts-dejavu-core fonts-liberation2 webkit2gtk-driver libwebkit2gtk-4.1-0 xvfb
               firefox-esr python3-websocket)
+
+# What building and checking the Debian package adds (scripts/build-package,
+# beside build_packages, which hold its Build-Depends): dpkg-buildpackage and
+# debhelper, lintian, blhc for the build log, hardening-check (devscripts),
+# man for the manual page's check, mmdebstrap for a clean Debian 12 root to
+# build or install it in, and reuse for the licence of every file. The test of
+# the installed package (tests/package) plays it with test_packages' X tools.
+package_packages=(dpkg-dev debhelper lintian blhc devscripts man-db mmdebstrap reuse)
 
 # Configures a build folder (quick when it is already configured).
 configure() {

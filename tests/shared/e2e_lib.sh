@@ -106,9 +106,10 @@ bonus_draws() { awk -v x="$1" -v y="$2" 'BEGIN { printf "%.6f,%.6f", (x - 0.5) /
 # shellcheck disable=SC2034 # read by the tests that source this file
 far_corner=$(bonus_draws 68 58)   # 7000, 6000 twips: away from every path the tests take
 
+# Starts COMMAND [ARGUMENTS...], the game (or what runs it), its output in $out/bramlo.log.
 start_game()
 {
-    "$1" >"$out/bramlo.log" 2>&1 &
+    "$@" >"$out/bramlo.log" 2>&1 &
     game_pid=$!
 }
 
@@ -160,6 +161,17 @@ wait_gone()
         sleep 0.1
     done
     fail "window $id still shown after $patience s"
+}
+
+# The width of the text in the upper part of a box (its button is in the lower
+# part), from screenshot FILE and the box's "x y width height".
+text_width()
+{
+    local file=$1 x y w h box
+    read -r x y w h <<<"$2"
+    box=$(convert "$file" -crop "${w}x$((h * 45 / 100))+$x+$y" +repage -colorspace gray -threshold 40% -negate \
+        -format '%@' info: 2>/dev/null)
+    echo "${box%%x*}"
 }
 
 # Prints "x y width height" of a window on the screen.

@@ -20,17 +20,6 @@ head_y=0
 bonus_left=-1
 bonus_top=-1
 
-# The width of the text in the upper part of a box (its button is in the lower
-# part), from screenshot FILE and the box's "x y width height".
-text_width()
-{
-    local file=$1 x y w h box
-    read -r x y w h <<<"$2"
-    box=$(convert "$file" -crop "${w}x$((h * 45 / 100))+$x+$y" +repage -colorspace gray -threshold 40% -negate \
-        -format '%@' info: 2>/dev/null)
-    echo "${box%%x*}"
-}
-
 start_x
 
 # The bonus in the field's far corner, away from the head's way.
