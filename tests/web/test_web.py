@@ -349,6 +349,28 @@ class SpeedDialogTest(WebTest):
         self.assertTrue(self.driver.find_element(By.ID, "Text1").is_displayed())
         page.shot("speed-dialog")
 
+    def test_the_page_is_held_to_its_policy(self):
+        Page(self.driver)
+        policy = self.driver.execute_script(
+            "return document.querySelector('meta[http-equiv=Content-Security-Policy]').content")
+        self.assertNotIn("unsafe-", policy.replace("'wasm-unsafe-eval'", ""))
+        self.assertEqual(self.driver.execute_script("return document.querySelectorAll('[style], style').length"), 0,
+                         "a style in the page's text")
+        # What the policy refuses is an error of the page in every engine (the tests read them all at the end):
+        # a style attribute and an inline script, each left without effect.
+        self.driver.execute_script("""
+            document.getElementById('Label2').setAttribute('style', 'color: rgb(255, 0, 0)');
+            const script = document.createElement('script');
+            script.textContent = 'window.inlineRan = true';
+            document.head.append(script);""")
+        WebDriverWait(self.driver, 30, poll_frequency=0.05).until(
+            lambda d: len(d.execute_script("return bramloTest.errors")) >= 2, "no violation reported")
+        errors = page_errors(self.driver)
+        self.assertTrue(errors and all("Content Security Policy" in e.replace("-", " ") for e in errors), errors)
+        self.assertNotEqual(self.driver.execute_script(
+            "return getComputedStyle(document.getElementById('Label2')).color"), "rgb(255, 0, 0)")
+        self.assertIsNone(self.driver.execute_script("return window.inlineRan"))
+
     def test_letters_give_a_still_head(self):
         page = Page(self.driver, "?draws=" + FAR_CORNER)
         page.start("abc")
