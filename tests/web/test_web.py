@@ -92,10 +92,11 @@ class Page:
     def look_when(self, name, condition):
         """Right after the first tick whose state (s, the hooks' object by name) meets the
         JavaScript `condition`, the page keeps a snapshot, a picture of the canvas and
-        how many pixels differ from a whole paint; read later with looks()."""
+        how many pixels differ from a whole paint; read later with looks(). The condition
+        is written into the script, never compiled by the page: its policy allows no eval."""
         self.d.execute_script("""
             window.bramloLooks = window.bramloLooks || {};
-            const name = arguments[0], condition = new Function('s', 'return ' + arguments[1]);
+            const name = arguments[0], condition = (s) => (%s);
             bramloTest.everyTick(() => {
                 if (!condition(bramloTest.state())) return false;
                 const look = (() => {%s})();
@@ -107,7 +108,7 @@ class Page:
                 look.fullPaintDiffers = bramloTest.matchesFullPaint();
                 bramloLooks[name] = look;
                 return true;
-            });""" % SNAPSHOT_BODY, name, condition)
+            });""" % (condition, SNAPSHOT_BODY), name)
 
     def looks(self):
         """The looks kept so far, by name, as snapshot() gives them, their pictures saved."""
@@ -429,11 +430,11 @@ class PlayTest(WebTest):
         self.assertEqual(self.driver.execute_script("return document.getElementById('caption').textContent"),
                          "bramlo niveau 1")
         self.assertEqual(self.driver.find_elements(By.ID, "Form2"), [], "the speed dialog stays")
-        # The game window has the keys, an application in a page that is one: a screen reader leaves
+        # The game window has the keys, an application in a desktop that is one: a screen reader leaves
         # them to the game whenever the game window takes the focus, and the window says its news.
         self.assertEqual(self.driver.execute_script("""
             const screen = document.getElementById('screen');
-            return [document.activeElement.id, document.body.getAttribute('role'), screen.getAttribute('role'),
+            return [document.activeElement.id, screen.closest('#view').getAttribute('role'), screen.getAttribute('role'),
                     Array.from(document.querySelectorAll('[aria-live]'), region => region.parentElement === screen)]"""),
                          ["screen", "application", "application", [True] * 4])
         # The game window's outer frame at 1500, 1500, 9000 × 6800 twips.
