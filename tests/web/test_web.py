@@ -355,8 +355,12 @@ class SpeedDialogTest(WebTest):
         policy = self.driver.execute_script(
             "return document.querySelector('meta[http-equiv=Content-Security-Policy]').content")
         self.assertNotIn("unsafe-", policy.replace("'wasm-unsafe-eval'", ""))
-        self.assertEqual(self.driver.execute_script("return document.querySelectorAll('[style], style').length"), 0,
-                         "a style in the page's text")
+        # What the page's own text could hold that the policy refuses, which the test build's
+        # hooks, listening once the scripts run, would not hear of: none.
+        self.assertEqual(self.driver.execute_script("""
+            return [...document.querySelectorAll('[style], style, script:not([src])')].map((e) => e.outerHTML)
+                .concat([...document.querySelectorAll('*')].flatMap((e) => e.getAttributeNames())
+                    .filter((name) => name.startsWith('on')))"""), [], "inline styles or scripts in the page")
         # What the policy refuses is an error of the page in every engine (the tests read them all at the end):
         # a style attribute and an inline script, each left without effect.
         self.driver.execute_script("""
