@@ -67,8 +67,10 @@ private:
         Toolkit& edition_;
     };
 
+    /// Kept out of line at every optimisation level: a box opened by a handler pauses the call
+    /// through run() (the web edition's Asyncify names it), which must stay a function of its own.
     template <class Handler>
-    void run(Handler&& handler);
+    [[gnu::noinline]] void run(Handler&& handler);
     /// The game has ended: the screen is told, once.
     void gameOver();
 

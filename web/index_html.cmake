@@ -1,19 +1,27 @@
 # SPDX-FileCopyrightText: 2026 The Bramlo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Writes OUTPUT from the page's TEMPLATE, its markers replaced by what the
-# GENERATOR (run with NODE and NODE_FLAGS) writes: "/* windows' font */" by the windows' font
-# as CSS, "<!-- speed dialog -->" by the speed dialog's HTML; and "<!-- the page's start -->"
-# by the module script ENTRY, which starts the page, after a modulepreload of
-# each module of PRELOADED (comma-separated).
+# Writes OUTPUT from the page's TEMPLATE and STYLESHEET (its CSS, written beside OUTPUT under the same
+# name), their markers replaced by what the GENERATOR (run with NODE and NODE_FLAGS) writes: in the
+# stylesheet "/* windows' font */" by the windows' font and "/* speed dialog's places */" by the speed
+# dialog's places, as CSS; in the page "<!-- speed dialog -->" by the speed dialog's HTML, and
+# "<!-- the page's start -->" by the module script ENTRY, which starts the page, after a modulepreload
+# of each module of PRELOADED (comma-separated).
 execute_process(COMMAND ${NODE} ${NODE_FLAGS} ${GENERATOR} style OUTPUT_VARIABLE style COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${NODE} ${NODE_FLAGS} ${GENERATOR} places OUTPUT_VARIABLE places COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND ${NODE} ${NODE_FLAGS} ${GENERATOR} dialog OUTPUT_VARIABLE dialog COMMAND_ERROR_IS_FATAL ANY)
-file(READ ${TEMPLATE} page)
-# Indented as the markers are.
+file(READ ${STYLESHEET} css)
 string(REGEX REPLACE "\n$" "" style "${style}")
+string(REGEX REPLACE "\n$" "" places "${places}")
+string(REPLACE "/* windows' font */" "${style}" css "${css}")
+string(REPLACE "/* speed dialog's places */" "${places}" css "${css}")
+get_filename_component(folder ${OUTPUT} DIRECTORY)
+get_filename_component(name ${STYLESHEET} NAME)
+file(WRITE ${folder}/${name} "${css}")
+
+file(READ ${TEMPLATE} page)
+# Indented as the marker is.
 string(REGEX REPLACE "\n$" "" dialog "${dialog}")
-string(REPLACE "\n" "\n  " style "${style}")
 string(REPLACE "\n" "\n  " dialog "${dialog}")
-string(REPLACE "/* windows' font */" "${style}" page "${page}")
 string(REPLACE "<!-- speed dialog -->" "${dialog}" page "${page}")
 string(REPLACE "," ";" PRELOADED "${PRELOADED}")
 set(start "")

@@ -87,15 +87,16 @@ return {seen, width: innerWidth, height: innerHeight, ratio: devicePixelRatio,
 """
 
 # The canvas as the screen shows it: the screenshot (arguments[0]) decoded in
-# the page and set against the canvas's backing store, pixel by pixel. The
+# the page (from a Blob: the page's policy loads no image from a data: address)
+# and set against the canvas's backing store, pixel by pixel. The
 # browser may rasterize the same drawing once for the screen and once for
 # reading it back, a level of a channel apart on antialiased edges, which no
 # eye sees and is not counted; a canvas shown stretched or across device
 # pixels differs by tens of levels along every edge.
 SHOWN_AS_PAINTED = """
 const done = arguments[arguments.length - 1];
-const picture = new Image();
-picture.onload = () => {
+const bytes = Uint8Array.from(atob(arguments[0]), (c) => c.charCodeAt(0));
+createImageBitmap(new Blob([bytes], {type: 'image/png'})).then((picture) => {
   const c = document.getElementById('screen'), r = c.getBoundingClientRect(), ratio = devicePixelRatio;
   // The part of the canvas that its window shows: the window clips what lies beyond.
   const seen = c.parentElement.getBoundingClientRect();
@@ -117,8 +118,7 @@ picture.onload = () => {
   done({differ, pixels: shown.length / 4, picture: [picture.width, picture.height],
         corner: [r.left * ratio, r.top * ratio], shownSize: [r.width * ratio, r.height * ratio],
         backing: [c.width, c.height], gameRatio: bramloTest.ratio(), cssWidth: c.clientWidth});
-};
-picture.src = 'data:image/png;base64,' + arguments[0];
+}, (e) => done({error: String(e)}));
 """
 
 # Every key that a touch hands the game, with the heading and the key gate
@@ -248,6 +248,7 @@ class TouchTest(unittest.TestCase):
         """The canvas's backing store follows its size on the screen times the screen's ratio,
         its corner on a device pixel, and the screen shows it unchanged."""
         found = self.driver.execute_async_script(SHOWN_AS_PAINTED, self.driver.get_screenshot_as_base64())
+        self.assertNotIn("error", found, "the screenshot could not be read")
         width, height, ratio = self.screen
         self.assertEqual(found["picture"], [width * ratio, height * ratio])
         for shown, backing in zip(found["shownSize"], found["backing"]):

@@ -92,10 +92,11 @@ class Page:
     def look_when(self, name, condition):
         """Right after the first tick whose state (s, the hooks' object by name) meets the
         JavaScript `condition`, the page keeps a snapshot, a picture of the canvas and
-        how many pixels differ from a whole paint; read later with looks()."""
+        how many pixels differ from a whole paint; read later with looks(). The condition
+        is written into the script, never compiled by the page: its policy allows no eval."""
         self.d.execute_script("""
             window.bramloLooks = window.bramloLooks || {};
-            const name = arguments[0], condition = new Function('s', 'return ' + arguments[1]);
+            const name = arguments[0], condition = (s) => (%s);
             bramloTest.everyTick(() => {
                 if (!condition(bramloTest.state())) return false;
                 const look = (() => {%s})();
@@ -107,7 +108,7 @@ class Page:
                 look.fullPaintDiffers = bramloTest.matchesFullPaint();
                 bramloLooks[name] = look;
                 return true;
-            });""" % SNAPSHOT_BODY, name, condition)
+            });""" % (condition, SNAPSHOT_BODY), name)
 
     def looks(self):
         """The looks kept so far, by name, as snapshot() gives them, their pictures saved."""
@@ -348,6 +349,32 @@ class SpeedDialogTest(WebTest):
         self.assertEqual(page.state()["ticks"], -1, "Enter started the game")
         self.assertTrue(self.driver.find_element(By.ID, "Text1").is_displayed())
         page.shot("speed-dialog")
+
+    def test_the_page_is_held_to_its_policy(self):
+        Page(self.driver)
+        policy = self.driver.execute_script(
+            "return document.querySelector('meta[http-equiv=Content-Security-Policy]').content")
+        self.assertNotIn("unsafe-", policy.replace("'wasm-unsafe-eval'", ""))
+        # What the page's own text could hold that the policy refuses, which the test build's
+        # hooks, listening once the scripts run, would not hear of: none.
+        self.assertEqual(self.driver.execute_script("""
+            return [...document.querySelectorAll('[style], style, script:not([src])')].map((e) => e.outerHTML)
+                .concat([...document.querySelectorAll('*')].flatMap((e) => e.getAttributeNames())
+                    .filter((name) => name.startsWith('on')))"""), [], "inline styles or scripts in the page")
+        # What the policy refuses is an error of the page in every engine (the tests read them all at the end):
+        # a style attribute and an inline script, each left without effect.
+        self.driver.execute_script("""
+            document.getElementById('Label2').setAttribute('style', 'color: rgb(255, 0, 0)');
+            const script = document.createElement('script');
+            script.textContent = 'window.inlineRan = true';
+            document.head.append(script);""")
+        WebDriverWait(self.driver, 30, poll_frequency=0.05).until(
+            lambda d: len(d.execute_script("return bramloTest.errors")) >= 2, "no violation reported")
+        errors = page_errors(self.driver)
+        self.assertTrue(errors and all("Content Security Policy" in e.replace("-", " ") for e in errors), errors)
+        self.assertNotEqual(self.driver.execute_script(
+            "return getComputedStyle(document.getElementById('Label2')).color"), "rgb(255, 0, 0)")
+        self.assertIsNone(self.driver.execute_script("return window.inlineRan"))
 
     def test_letters_give_a_still_head(self):
         page = Page(self.driver, "?draws=" + FAR_CORNER)

@@ -3,7 +3,9 @@
 // Writes the parts of index.html that come from game/speed_dialog.h (web/index_html.cmake puts them in),
 // so that the dialog is drawn with the page's first paint, before the module loads:
 //   speed_dialog_html style    the windows' font, as CSS
+//   speed_dialog_html places   the dialog's and its objects' places and colours, as CSS rules by id
 //   speed_dialog_html dialog   the dialog Form2, and under it the help for steering by touch
+// The page's policy allows no style attribute: every place is a rule of the stylesheet.
 
 #include "game/speed_dialog.h"
 #include "web/module/css.h"
@@ -16,7 +18,7 @@
 namespace {
 
 /// How to steer on a touch screen, shown under the dialog on touch devices only
-/// (index.html's style): the game's own help names the keys.
+/// (the page's stylesheet): the game's own help names the keys.
 constexpr std::string_view touchHelp =
     "Sur écran tactile : glissez le doigt sur le jeu vers le haut, la droite, le bas ou la gauche, "
     "ou touchez les flèches à côté du jeu.";
@@ -52,27 +54,40 @@ std::string placed(const game::Rect& r)
     return "left: " + px(r.Left) + "; top: " + px(r.Top) + "; width: " + px(r.Width) + "; height: " + px(r.Height);
 }
 
+/// The rule that places an object (or the dialog) of this id, in its colour if it has one.
+std::string rule(std::string_view id, const game::Rect& place, const game::DialogObject* o = nullptr)
+{
+    std::string style = placed(place);
+    if (o && o->back)
+        style += "; background: rgb(" + std::to_string(o->back->r) + ", " + std::to_string(o->back->g) + ", " +
+                 std::to_string(o->back->b) + ")";
+    return "#" + std::string(id) + " { " + style + "; }\n";
+}
+
+std::string places()
+{
+    const game::SpeedDialog& d = game::speedDialog;
+    std::string css = rule("Form2", d.frame);
+    for (const game::DialogObject& o : d.objects)
+        css += rule(o.name, o.place, &o);
+    return css;
+}
+
 std::string element(const game::DialogObject& o)
 {
     const std::string id = std::string(o.name);
-    std::string style = placed(o.place);
-    if (o.back)
-        style += "; background: rgb(" + std::to_string(o.back->r) + ", " + std::to_string(o.back->g) + ", " +
-                 std::to_string(o.back->b) + ")";
     const std::string named =
         o.accessibleName.empty() ? std::string() : " aria-label=\"" + escaped(o.accessibleName) + "\"";
     switch (o.kind) {
     case game::DialogObject::Kind::Label:
-        return "<div class=\"label\" id=\"" + id + "\"" + named + " style=\"" + style + "\">" + escaped(o.text) +
-               "</div>";
+        return "<div class=\"label\" id=\"" + id + "\"" + named + ">" + escaped(o.text) + "</div>";
     case game::DialogObject::Kind::TextBox:
         // A phone brings up its digits for it; what is typed stays text, read by the game's rules.
         return "<input id=\"" + id + "\" value=\"" + escaped(o.text) +
                "\" inputmode=\"numeric\" autofocus autocomplete=\"off\" spellcheck=\"false\"" + named + describedBy() +
-               " style=\"" + style + "\">";
+               ">";
     case game::DialogObject::Kind::Button:
-        return "<button type=\"button\" id=\"" + id + "\"" + named + " style=\"" + style + "\">" + escaped(o.text) +
-               "</button>";
+        return "<button type=\"button\" id=\"" + id + "\"" + named + ">" + escaped(o.text) + "</button>";
     }
     return {};
 }
@@ -80,8 +95,8 @@ std::string element(const game::DialogObject& o)
 std::string dialog()
 {
     const game::SpeedDialog& d = game::speedDialog;
-    std::string html = "<section id=\"Form2\" class=\"window\" role=\"dialog\" aria-label=\"" +
-                       escaped(d.accessibleName) + "\" style=\"" + placed(d.frame) + "\">\n";
+    std::string html =
+        "<section id=\"Form2\" class=\"window\" role=\"dialog\" aria-label=\"" + escaped(d.accessibleName) + "\">\n";
     html += "  <div class=\"title\"><span>" + escaped(d.caption) +
             "</span><button type=\"button\" id=\"Form2Close\" aria-label=\"Fermer\" tabindex=\"-1\">✕</button></div>\n";
     html += "  <div class=\"client\">\n";
@@ -100,10 +115,12 @@ int main(int argc, char* argv[])
     const std::string_view part = argc > 1 ? argv[1] : "";
     if (part == "style")
         std::fputs((".window, .window input, .window button { font: " + web::cssFont({}) + "; }\n").c_str(), stdout);
+    else if (part == "places")
+        std::fputs(places().c_str(), stdout);
     else if (part == "dialog")
         std::fputs(dialog().c_str(), stdout);
     else {
-        std::fputs("usage: speed_dialog_html style|dialog\n", stderr);
+        std::fputs("usage: speed_dialog_html style|places|dialog\n", stderr);
         return 2;
     }
     return 0;

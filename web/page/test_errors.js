@@ -8,6 +8,12 @@ addEventListener('error', (e) => {
   errors.push(e.message || `failed to load ${e.target.src || e.target.href || e.target.nodeName}`);
 }, true);
 addEventListener('unhandledrejection', (e) => errors.push(`unhandled rejection: ${e.reason}`));
+// Whatever the page's policy (index.html) refused, in every engine: a style, a script or a load of the
+// page's own that the policy blocks is an error of the page, even where it does no visible harm.
+addEventListener('securitypolicyviolation', (e) => {
+  errors.push(`Content-Security-Policy refused ${e.blockedURI || 'a load'} (${e.violatedDirective}) ` +
+              `at ${e.sourceFile || 'the page'}:${e.lineNumber}`);
+});
 const consoleError = console.error;
 console.error = (...args) => {
   errors.push(args.join(' '));
