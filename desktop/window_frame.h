@@ -16,6 +16,11 @@ namespace desktop {
 /// Until a window manager has framed the window its decoration counts as nothing.
 void placeWindow(QWidget& window, const game::Rect& frame);
 
+/// Where the window manager's frame extents undercount the frame it draws (KWin,
+/// letting X11 programs apply its scale themselves): its frame is SCALE times its
+/// extents. Holds for every window placed after.
+void correctFrameExtents(double scale);
+
 /// Calls `place` once the window manager has framed the window, to place it again by
 /// its outer frame: the decoration is known only a few milliseconds after it is shown.
 /// Not called if the window is gone by then.
