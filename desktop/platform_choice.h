@@ -74,6 +74,10 @@ struct PlatformChoice {
     double frameExtentsScale = 1;
     /// Wayland first: Xwayland would blur the game on some screen.
     bool sharpOnlyOnWayland = false;
+    /// On Wayland the compositor draws the bar (KWin, by xdg-decoration) and Qt
+    /// is not told its height: the program reads it from the window manager of
+    /// the same compositor's Xwayland, whose X11 pixels are logical pixels there.
+    bool compositorDrawsTheBar = false;
 };
 
 /// Whether a screen enlarges the X11 windows that the desktop draws at one pixel per
@@ -138,7 +142,7 @@ inline PlatformChoice choosePlatform(const Surroundings& s)
                                                    : PlatformChoice{"xcb;wayland", false};
         if (name == "KDE") {
             if (xwaylandWouldBlur(s.outputs, s.kwinXwaylandScale))
-                return {"wayland;xcb", true, 1, true};
+                return {"wayland;xcb", true, 1, true, true};
             return {"xcb;wayland", true, s.kwinXwaylandScale};
         }
         rest = colon == std::string_view::npos ? std::string_view{} : rest.substr(colon + 1);

@@ -8,6 +8,7 @@
 #include "desktop/platform_choice.h"
 #include "desktop/wayland_outputs.h"
 #include "desktop/window_frame.h"
+#include "desktop/x11_frame.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -83,6 +84,10 @@ int runProgram(int argc, char* argv[], const std::function<void(Session&)>& crea
     // name, in the program's own copy of its arguments, which outlives the
     // application; nothing in the environment changes.
     PlatformChoice choice = choiceHere(argc, argv);
+    // KWin's bar, which Qt is not told of on Wayland, as its Xwayland frames a window.
+    std::optional<FrameMargins> compositorsBar;
+    if (choice.compositorDrawsTheBar)
+        compositorsBar = windowManagersFrame();
     static char platformSwitch[] = "-platform";
     std::vector<char*> arguments(argv, argv + argc);
     if (!choice.platforms.empty() && argc > 0)
@@ -102,6 +107,8 @@ int runProgram(int argc, char* argv[], const std::function<void(Session&)>& crea
     const bool underXwayland = !choice.platforms.empty() && QGuiApplication::platformName() == u"xcb";
     if (underXwayland)
         correctFrameExtents(choice.frameExtentsScale);
+    else if (compositorsBar && QGuiApplication::platformName() == u"wayland")
+        countTheCompositorsBar(*compositorsBar);
     if (underXwayland) {
         QIcon icon;
         for (const int size : {32, 64, 128})

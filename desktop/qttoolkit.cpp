@@ -3,6 +3,7 @@
 #include "desktop/qttoolkit.h"
 
 #include "desktop/accessible.h"
+#include "desktop/window_frame.h"
 
 #include <QAbstractButton>
 #include <QFontDatabase>
@@ -70,7 +71,7 @@ int QtToolkit::widthForTheTitle() const
     if (!roomForTheBarsButtons_ || !parent_ || !parent_->windowHandle())
         return 0;
     // The game window is framed by now: its bar is the one every box gets.
-    const int bar = parent_->windowHandle()->frameMargins().top();
+    const int bar = barHeight(*parent_);
     if (bar <= 0)
         return 0;
     const QFontMetrics title(QFontDatabase::systemFont(QFontDatabase::TitleFont));

@@ -79,6 +79,8 @@ TEST(ScaledPlatformChoice, WaylandFirstWhereXwaylandWouldEnlargeTheGame)
         if (choice.sharpOnlyOnWayland) {
             EXPECT_TRUE(choice.boxesMakeRoomForTheBarsButtons);
         }
+        // KWin's bar on Wayland is measured where Qt does not know it; Qt knows its own.
+        EXPECT_EQ(choice.compositorDrawsTheBar, choice.sharpOnlyOnWayland && std::string_view(c.desktop) == "KDE");
     }
 }
 
