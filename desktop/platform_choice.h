@@ -68,6 +68,10 @@ struct PlatformChoice {
     /// KWin centres a title between the buttons on both ends of the bar and cuts
     /// it where a box is too narrow: the boxes then leave room for them.
     bool boxesMakeRoomForTheBarsButtons = false;
+    /// How much room a box leaves beside its title, in heights of the bar:
+    /// KWin's buttons stand at both ends of its bar, Qt's own (on Wayland
+    /// under mutter) three at its right end, with the title centred on the whole bar.
+    int barHeightsBesideTheTitle = 3;
     /// KWin, letting X11 programs apply its scale themselves, gives the frame's
     /// extents in logical pixels where X11 counts the screen's: the frame it draws
     /// is this many times the extents it gives.
@@ -138,12 +142,12 @@ inline PlatformChoice choosePlatform(const Surroundings& s)
         const std::string_view name = rest.substr(0, colon);
         // mutter 43 draws every X11 window at one pixel per logical pixel.
         if (name == "GNOME")
-            return xwaylandWouldBlur(s.outputs, 1) ? PlatformChoice{"wayland;xcb", true, 1, true}
+            return xwaylandWouldBlur(s.outputs, 1) ? PlatformChoice{"wayland;xcb", true, 6, 1, true}
                                                    : PlatformChoice{"xcb;wayland", false};
         if (name == "KDE") {
             if (xwaylandWouldBlur(s.outputs, s.kwinXwaylandScale))
-                return {"wayland;xcb", true, 1, true, true};
-            return {"xcb;wayland", true, s.kwinXwaylandScale};
+                return {"wayland;xcb", true, 3, 1, true, true};
+            return {"xcb;wayland", true, 3, s.kwinXwaylandScale};
         }
         rest = colon == std::string_view::npos ? std::string_view{} : rest.substr(colon + 1);
     }

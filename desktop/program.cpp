@@ -116,8 +116,9 @@ int runProgram(int argc, char* argv[], const std::function<void(Session&)>& crea
         QApplication::setWindowIcon(icon);
     }
     const bool roomyBoxes = !choice.platforms.empty() && choice.boxesMakeRoomForTheBarsButtons;
-    Launch launch([&application, &created, roomyBoxes](Session& session) {
-        session.toolkit.setBoxesMakeRoomForTheBarsButtons(roomyBoxes);
+    const int besideTheTitle = choice.barHeightsBesideTheTitle;
+    Launch launch([&application, &created, roomyBoxes, besideTheTitle](Session& session) {
+        session.toolkit.setBoxesMakeRoomForTheBarsButtons(roomyBoxes, besideTheTitle);
         // The end of the game ends the program at once, with status 0.
         QObject::connect(&session.view, &GameView::ended, &application, [] { QApplication::exit(0); });
         if (created)

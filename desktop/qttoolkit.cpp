@@ -75,7 +75,7 @@ int QtToolkit::widthForTheTitle() const
     if (bar <= 0)
         return 0;
     const QFontMetrics title(QFontDatabase::systemFont(QFontDatabase::TitleFont));
-    return title.horizontalAdvance(QString::fromUtf8(boxTitle)) + 3 * bar;
+    return title.horizontalAdvance(QString::fromUtf8(boxTitle)) + barHeightsBesideTheTitle_ * bar;
 }
 
 // Boxes are built by hand so that their texts are plain text: a name typed as

@@ -79,6 +79,9 @@ TEST(ScaledPlatformChoice, WaylandFirstWhereXwaylandWouldEnlargeTheGame)
         if (choice.sharpOnlyOnWayland) {
             EXPECT_TRUE(choice.boxesMakeRoomForTheBarsButtons);
         }
+        // Qt's own bar, on Wayland under mutter, centres the title on the whole bar, its buttons at one end.
+        EXPECT_EQ(choice.barHeightsBesideTheTitle,
+                  choice.sharpOnlyOnWayland && std::string_view(c.desktop) != "KDE" ? 6 : 3);
         // KWin's bar on Wayland is measured where Qt does not know it; Qt knows its own.
         EXPECT_EQ(choice.compositorDrawsTheBar, choice.sharpOnlyOnWayland && std::string_view(c.desktop) == "KDE");
     }
