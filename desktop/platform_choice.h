@@ -128,18 +128,23 @@ inline double kwinXwaylandScaleIn(std::string_view kwinrc)
 
 /// Xwayland on GNOME and KDE Plasma under Wayland, Wayland first where Xwayland
 /// would blur; Qt's own choice for the player's choice, an X11 session, a Wayland
-/// session without Xwayland and any other desktop.
+/// session without Xwayland (with room for the title on the boxes under mutter)
+/// and any other desktop.
 inline PlatformChoice choosePlatform(const Surroundings& s)
 {
     if (!s.qpaPlatform.empty() || s.platformArgument)
         return {};
     // Qt takes Wayland when either says so; otherwise it takes X11 anyway.
     const bool wayland = s.sessionType == "wayland" || !s.waylandDisplay.empty();
-    if (!wayland || s.x11Display.empty())
+    if (!wayland)
         return {};
     for (std::string_view rest = s.currentDesktop; !rest.empty();) {
         const std::size_t colon = rest.find(':');
         const std::string_view name = rest.substr(0, colon);
+        // Without Xwayland, Qt takes Wayland itself; under mutter its own bar then
+        // needs the room beside the boxes' titles.
+        if (s.x11Display.empty())
+            return name == "GNOME" ? PlatformChoice{"", true, 6} : PlatformChoice{};
         // mutter 43 draws every X11 window at one pixel per logical pixel.
         if (name == "GNOME")
             return xwaylandWouldBlur(s.outputs, 1) ? PlatformChoice{"wayland;xcb", true, 6, 1, true}

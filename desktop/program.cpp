@@ -115,7 +115,7 @@ int runProgram(int argc, char* argv[], const std::function<void(Session&)>& crea
             icon.addFile(QStringLiteral(":/icons/bramlo-%1.png").arg(size), QSize(size, size));
         QApplication::setWindowIcon(icon);
     }
-    const bool roomyBoxes = !choice.platforms.empty() && choice.boxesMakeRoomForTheBarsButtons;
+    const bool roomyBoxes = choice.boxesMakeRoomForTheBarsButtons;
     const int besideTheTitle = choice.barHeightsBesideTheTitle;
     Launch launch([&application, &created, roomyBoxes, besideTheTitle](Session& session) {
         session.toolkit.setBoxesMakeRoomForTheBarsButtons(roomyBoxes, besideTheTitle);

@@ -102,7 +102,38 @@ click_at()
         send move "$mx" "$my"
         sleep 0.1
     done
+    # Under Xwayland, X must put the pointer there too. KWin, where X11 programs
+    # apply its scale, tells Xwayland where the pointer enters a window in
+    # logical pixels, unscaled, and its moves within the window scaled: a
+    # pointer that jumps onto a window, as the fake input's does, stands
+    # elsewhere for X until it moves within it, as a real mouse's does.
+    if [ "$platform" = xcb ]; then
+        local seen
+        seen=$(x_pointer)
+        if ! near_the_pointer "$seen" "$x" "$y"; then
+            note "X puts the pointer at $seen after its jump onto $x, $y: it moves within the window"
+            send move $((mx + 1)) "$my"
+            send move "$mx" "$my"
+            start=$SECONDS
+            until seen=$(x_pointer) && near_the_pointer "$seen" "$x" "$y"; do
+                ((SECONDS - start < patience)) || fail "X puts the pointer at $seen, not at $x, $y where it is drawn"
+                sleep 0.1
+            done
+        fi
+        note "X puts the pointer at $seen, where it is drawn"
+    fi
     send click
+}
+
+# "x y" of the pointer in the X server.
+x_pointer() { xdotool getmouselocation | sed -n 's/^x:\([0-9]*\) y:\([0-9]*\) .*/\1 \2/p'; }
+
+# True when the pointer SEEN ("x y") stands within two pixels of X Y.
+near_the_pointer()
+{
+    local sx sy
+    read -r sx sy <<<"$1"
+    [ -n "$sy" ] && ((sx - $2 <= 2 && $2 - sx <= 2 && sy - $3 <= 2 && $3 - sy <= 2))
 }
 
 # Starts the program with the variables VAR=VALUE... given, and waits for its

@@ -97,9 +97,21 @@ TEST(ScaledPlatformChoice, ThePlayersChoiceAndOtherDesktopsStandAtAnyScale)
     argument.platformArgument = true;
     EXPECT_EQ(choosePlatform(argument).platforms, "");
     EXPECT_EQ(choosePlatform(waylandSession("sway", fractional)).platforms, "");
-    Surroundings noXwayland = waylandSession("GNOME", fractional);
-    noXwayland.x11Display = {};
-    EXPECT_EQ(choosePlatform(noXwayland).platforms, "");
+}
+
+TEST(ScaledPlatformChoice, WithoutXwaylandQtTakesWaylandAndMuttersBoxesMakeRoomForQtsBar)
+{
+    for (const std::vector<OutputScale>& outputs : {std::vector<OutputScale>{}, {screen(1280, 2)}}) {
+        Surroundings gnome = waylandSession("GNOME", outputs);
+        gnome.x11Display = {};
+        const desktop::PlatformChoice choice = choosePlatform(gnome);
+        EXPECT_EQ(choice.platforms, "");
+        EXPECT_TRUE(choice.boxesMakeRoomForTheBarsButtons);
+        EXPECT_EQ(choice.barHeightsBesideTheTitle, 6);
+        Surroundings kde = waylandSession("KDE", outputs);
+        kde.x11Display = {};
+        EXPECT_FALSE(choosePlatform(kde).boxesMakeRoomForTheBarsButtons);
+    }
 }
 
 TEST(ScaledPlatformChoice, KwinrcGivesItsXwaylandScale)
