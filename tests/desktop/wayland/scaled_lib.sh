@@ -257,6 +257,12 @@ stop_scaled_game()
     kill "$game_pid" 2>/dev/null
     wait "$game_pid" 2>/dev/null || true
     game_pid=
+    # Its game window's labels, cyan on grey, would pass for the next speed dialog's key label.
+    local start=$SECONDS
+    while shoot "$out/look.png" && first_grey_label "$out/look.png" >/dev/null; do
+        ((SECONDS - start < patience)) || fail "the game window stays on the screen after the game ended (see $out/look.png)"
+        sleep 0.1
+    done
 }
 
 check_at_scale()
