@@ -72,9 +72,10 @@ inline std::vector<OutputScale> waylandOutputs()
     const auto constructVersioned = lib.get<Proxy* (*)(Proxy*, std::uint32_t, const void*, std::uint32_t, ...)>(
         "wl_proxy_marshal_constructor_versioned");
     const auto addListener = lib.get<int (*)(Proxy*, void (**)(), void*)>("wl_proxy_add_listener");
+    const auto destroy = lib.get<void (*)(Proxy*)>("wl_proxy_destroy");
     const auto registryInterface = lib.get<const wayland_abi::Interface*>("wl_registry_interface");
     const auto outputInterface = lib.get<const wayland_abi::Interface*>("wl_output_interface");
-    if (!connect || !roundtrip || !disconnect || !construct || !constructVersioned || !addListener ||
+    if (!connect || !roundtrip || !disconnect || !construct || !constructVersioned || !addListener || !destroy ||
         !registryInterface || !outputInterface)
         return {};
     wayland_abi::getXdgOutputTypes[1] = outputInterface;
@@ -86,6 +87,7 @@ inline std::vector<OutputScale> waylandOutputs()
     struct Screen {
         OutputScale scale;
         Proxy* output = nullptr;
+        Proxy* xdgOutput = nullptr;
     };
     struct State {
         std::list<Screen> screens; // stable addresses: each is its listeners' data
@@ -155,15 +157,24 @@ inline std::vector<OutputScale> waylandOutputs()
         for (Screen& screen : state.screens) {
             if (screen.output)
                 addListener(screen.output, outputListener, &screen);
-            if (state.manager && screen.output)
-                if (Proxy* xdg = construct(state.manager, 1, &wayland_abi::xdgOutput, nullptr, screen.output))
-                    addListener(xdg, xdgOutputListener, &screen);
+            if (state.manager && screen.output) {
+                screen.xdgOutput = construct(state.manager, 1, &wayland_abi::xdgOutput, nullptr, screen.output);
+                if (screen.xdgOutput)
+                    addListener(screen.xdgOutput, xdgOutputListener, &screen);
+            }
         }
         if (roundtrip(display) >= 0 && roundtrip(display) >= 0)
             for (const Screen& screen : state.screens)
                 outputs.push_back(screen.scale);
     }
-    // The connection and everything on it go at once.
+    // The objects are the program's memory, which the connection does not free.
+    for (const Screen& screen : state.screens)
+        for (Proxy* object : {screen.xdgOutput, screen.output})
+            if (object)
+                destroy(object);
+    for (Proxy* object : {state.manager, state.registry})
+        if (object)
+            destroy(object);
     disconnect(display);
     return outputs;
 }
