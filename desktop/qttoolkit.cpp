@@ -3,6 +3,7 @@
 #include "desktop/qttoolkit.h"
 
 #include "desktop/accessible.h"
+#include "desktop/window_frame.h"
 
 #include <QAbstractButton>
 #include <QFontDatabase>
@@ -70,11 +71,11 @@ int QtToolkit::widthForTheTitle() const
     if (!roomForTheBarsButtons_ || !parent_ || !parent_->windowHandle())
         return 0;
     // The game window is framed by now: its bar is the one every box gets.
-    const int bar = parent_->windowHandle()->frameMargins().top();
+    const int bar = barHeight(*parent_);
     if (bar <= 0)
         return 0;
     const QFontMetrics title(QFontDatabase::systemFont(QFontDatabase::TitleFont));
-    return title.horizontalAdvance(QString::fromUtf8(boxTitle)) + 3 * bar;
+    return title.horizontalAdvance(QString::fromUtf8(boxTitle)) + barHeightsBesideTheTitle_ * bar;
 }
 
 // Boxes are built by hand so that their texts are plain text: a name typed as

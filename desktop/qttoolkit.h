@@ -19,10 +19,14 @@ class QtToolkit final : public game::Toolkit {
 public:
     /// The boxes open over this window (the game window), or centred on the screen when null.
     void setDialogParent(QWidget* parent) { parent_ = parent; }
-    /// Boxes at least as wide as their title and three heights of the desktop's title
-    /// bar, the bar's buttons' room on both ends, where the desktop cuts a title
-    /// that does not fit between them (desktop/platform_choice.h).
-    void setBoxesMakeRoomForTheBarsButtons(bool room) { roomForTheBarsButtons_ = room; }
+    /// Boxes at least as wide as their title and BAR_HEIGHTS heights of the desktop's
+    /// title bar, the room of the bar's buttons, where the desktop cuts a title
+    /// that does not fit beside them (desktop/platform_choice.h).
+    void setBoxesMakeRoomForTheBarsButtons(bool room, int barHeights = 3)
+    {
+        roomForTheBarsButtons_ = room;
+        barHeightsBesideTheTitle_ = barHeights;
+    }
 
     void MsgBox(const std::string& text) override;
     std::string InputBox(const std::string& prompt) override;
@@ -38,6 +42,7 @@ private:
 
     QPointer<QWidget> parent_;
     bool roomForTheBarsButtons_ = false;
+    int barHeightsBesideTheTitle_ = 3;
     game::Chance chance_;
 };
 

@@ -34,7 +34,8 @@ build_packages=(cmake g++ ninja-build pkg-config qt6-base-dev fonts-dejavu-core 
 # AT-SPI, the Orca screen reader itself with its speech and a window manager
 # that gives new windows the focus, a headless Wayland compositor for a second
 # pass of the Qt tests, the desktops players run, started headless (GNOME
-# Shell with its screenshots; KWin with the Breeze look and cursor, and what
+# Shell with its screenshots and the session's xsettings (gsd-xsettings, which
+# tells X11 programs the scale); KWin with the Breeze look and cursor, and what
 # its fake input's client is built from; each one's Xwayland, and GLib's
 # D-Bus in Python to drive them), and clang with its libFuzzer for the fuzz tests.
 test_packages=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils imagemagick libx11-dev
@@ -42,7 +43,7 @@ test_packages=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils imagemagic
                dbus at-spi2-core python3-pyatspi
                orca speech-dispatcher speech-dispatcher-espeak-ng openbox
                weston qt6-wayland
-               gnome-shell gnome-screenshot libglib2.0-bin
+               gnome-shell gnome-screenshot libglib2.0-bin gnome-settings-daemon
                kwin-wayland kwin-style-breeze breeze-cursor-theme plasma-wayland-protocols libwayland-dev libwayland-bin
                xwayland python3-gi procps
                clang-14 libclang-rt-14-dev)

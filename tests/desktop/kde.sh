@@ -9,16 +9,36 @@
 # the game sets, and the boxes over the game window with their whole titles.
 # See tests/desktop/wayland/desktop_lib.sh for the game played.
 #
-# Usage: kde.sh PROGRAMS OUTPUT_FOLDER
+# Usage: kde.sh PROGRAMS OUTPUT_FOLDER [SCALE MODE]
 #   PROGRAMS: the build's tests/desktop, with bramlo_under_test, plain_window and kwin_input
+#   SCALE MODE: at a scale beyond 1, the checks of wayland/scaled_lib.sh instead
+#   of the whole game; MODE is how KWin scales X11 windows: "system" (its
+#   default, "scaled by the system") or "self" (X11 programs "apply scaling
+#   themselves": [Xwayland] Scale in kwinrc and Xft.dpi, as Plasma's settings set them).
 
-[ $# -eq 2 ] || { echo "usage: $0 PROGRAMS OUTPUT_FOLDER" >&2; exit 2; }
+[ $# -eq 2 ] || [ $# -eq 4 ] || { echo "usage: $0 PROGRAMS OUTPUT_FOLDER [SCALE system|self]" >&2; exit 2; }
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/desktop/wayland/desktop_lib.sh
 source "$here/wayland/desktop_lib.sh"
+# shellcheck source=tests/desktop/wayland/scaled_lib.sh
+source "$here/wayland/scaled_lib.sh"
 programs=$1
 bramlo=$programs/bramlo_under_test
 out=$2
+scale=${3:-1}
+scale_mode=${4:-}
+case $scale_mode in
+    '') ;;
+    system) expected_platform=wayland ;;   # KWin enlarges X11 windows: Wayland is sharp
+    self) expected_platform=xcb ;;         # X11 programs draw at the screen's pixels
+    *) echo "$0: no such way of scaling: $scale_mode" >&2; exit 2 ;;
+esac
+if [ -n "$scale_mode" ]; then
+    # KWin's pointer moves in logical pixels; 1280 x 800 of them.
+    pointer_scale=$scale screen_width=1280 screen_height=800
+    screen_pixels_wide=$(awk -v s="$scale" 'BEGIN { print 1280 * s }')
+    screen_pixels_high=$(awk -v s="$scale" 'BEGIN { print 800 * s }')
+fi
 
 desktop=kde
 readonly bar_height=37
@@ -35,14 +55,23 @@ start_compositor()
     # No screen lock and no animation: the screenshots show the windows at rest.
     printf '[Daemon]\nAutolock=false\nLockOnResume=false\nTimeout=0\n' >"$XDG_CONFIG_HOME/kscreenlockerrc"
     printf '[KDE]\nAnimationDurationFactor=0\n' >"$XDG_CONFIG_HOME/kdeglobals"
+    local scaled=()
+    [ -z "$scale_mode" ] || scaled=(--scale "$scale")
+    [ "$scale_mode" != self ] || printf '[Xwayland]\nScale=%s\n' "$scale" >"$XDG_CONFIG_HOME/kwinrc"
     KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 \
         setsid "$session_dir/bin/kwin_wayland" --virtual --width "$screen_width" --height "$screen_height" \
-        --xwayland --socket wayland-kde </dev/null >"$out/compositor.log" 2>&1 &
+        "${scaled[@]}" --xwayland --socket wayland-kde </dev/null >"$out/compositor.log" 2>&1 &
     compositor_pid=$!
     export WAYLAND_DISPLAY=wayland-kde
     wait_for "KWin's Wayland socket" test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
     wait_for "KWin on the session bus" on_the_bus org.kde.KWin
     wait_for "KWin's Xwayland" find_xwayland
+    if [ "$scale_mode" = self ]; then
+        # What Plasma's display settings give X11 programs with this mode.
+        xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER \
+            "$(printf 'Xft.dpi:\t%d\n' "$(awk -v s="$scale" 'BEGIN { print int(96 * s + 0.5) }')")" ||
+            fail "cannot set Xft.dpi on KWin's Xwayland"
+    fi
 }
 
 start_input()
@@ -71,4 +100,4 @@ shoot()
     /usr/bin/python3 "$here/wayland/kwin_screenshot.py" "$1" "${with[@]}" 2>>"$out/screenshots.log"
 }
 
-play_on_the_desktop
+if [ -n "$scale_mode" ]; then check_at_scale; else play_on_the_desktop; fi
