@@ -18,25 +18,31 @@
 // avez perdu"); the same dialog opened again would be heard as the same one,
 // its new text never said. The one before is removed as the next one opens.
 //
-// The page is made inert two frames before the box is shown, and `shown`
-// (text) is called once it is: Firefox drops what is inert from its
-// accessibility tree, the game window that had the focus with it, and a
-// screen reader told of that loss only once the box has the focus says
-// nothing of the box (Orca does).
+// The page is made inert two frames before the box is shown, the focus held
+// meanwhile by an empty element of the application (the template's parent),
+// and `shown` (text) is called once the box is: Firefox drops what is inert
+// from its accessibility tree, the game window that had the focus with it. A
+// screen reader told of that loss once the box has the focus says nothing of
+// the box; one whose focus fell to the document, or to an element that holds
+// the box, looks there for where it is, and on a busy machine finds the box's
+// focus first, which it then takes for its own (Orca does both). From the
+// empty element, which stays, it goes to the box and says the box, its text
+// and its focus.
 export function createBoxes(template, desktop, shown) {
   let dialog = null;               // the box open, or the last one closed
-  const app = template.parentElement;   // the application, where each box is placed
+  const holder = template.parentElement;   // holds the focus while the page is made inert
+  const place = holder.parentElement;      // the application, where each box is placed
   const behind = [];               // what the box made inert, besides the desktop
 
   // All of the page but the box inert: the desktop, and all else in the application and around it.
   function makeInert() {
     desktop.inert = true;
-    const others = [...app.children];
-    for (let e = app; e !== document.body; e = e.parentElement) {
+    const others = [...place.children].filter((other) => other !== holder);
+    for (let e = place; e !== document.body; e = e.parentElement) {
       others.push(...[...e.parentElement.children].filter((other) => other !== e));
     }
     for (const other of others) {
-      if (other.inert || other instanceof HTMLTemplateElement) continue;
+      if (other.inert) continue;
       other.inert = true;
       behind.push(other);
     }
@@ -88,9 +94,10 @@ export function createBoxes(template, desktop, shown) {
       // Shown with the focus already inside (the text box, or "OK" when it is
       // hidden): the screen reader says the dialog, its text and what has the
       // focus in one go.
+      holder.focus();
       makeInert();
       requestAnimationFrame(() => requestAnimationFrame(() => {
-        app.append(box);
+        place.append(box);
         box.show();
         (asking ? field : ok).focus();
         shown(message);
