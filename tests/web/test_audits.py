@@ -10,15 +10,12 @@ the end notice). Both come from node_modules/ as package-lock.json pins them.
 
 Lighthouse must give 100 in accessibility, best practices and SEO and at least
 95 in performance, every audit of those three categories passed, and axe-core
-find no violation. Two audits are forgiven, each by its id: "font-size", on a
-phone only: the game window's labels and the speed dialog are drawn in the
+find no violation. One audit is forgiven, by its id, on a phone only:
+"font-size". The game window's labels and the speed dialog are drawn in the
 windows' 8.25 pt font (game/toolkit.h), the font the game is laid out for, and
 the whole desktop is scaled to the screen as one picture (web/README.md);
-Lighthouse reads the font's size before the scale. And "aria-allowed-role"
-for <body> alone: its role="application" is what keeps the game's modal boxes
-in the application for Orca in Firefox (web/README.md); any other element's
-role is checked. The categories are scored without them, by Lighthouse's own
-weights.
+Lighthouse reads the font's size before the scale. The categories are then
+scored without it, by Lighthouse's own weights.
 """
 
 import json
@@ -41,7 +38,7 @@ CHROMIUM_FLAGS = ["--headless", "--disable-gpu", "--no-first-run", "--disable-ba
 if os.geteuid() == 0:
     CHROMIUM_FLAGS.append("--no-sandbox")     # Chromium's sandbox refuses to run as root
 CATEGORIES = {"performance": 0.95, "accessibility": 1, "best-practices": 1, "seo": 1}
-FORGIVEN = {"mobile": {"font-size", "aria-allowed-role"}, "desktop": {"aria-allowed-role"}}
+FORGIVEN = {"mobile": {"font-size"}, "desktop": set()}
 
 
 def lighthouse(url, form_factor):
@@ -81,11 +78,7 @@ class LighthouseTest(unittest.TestCase):
         with served(PLAYERS_SITE) as base:
             report = lighthouse(base, form_factor)
         self.assertEqual(report.get("runtimeError"), None)
-        forgiven = set(FORGIVEN[form_factor])
-        roles = report["audits"]["aria-allowed-role"]
-        if roles["score"] is not None and roles["score"] < 1:
-            found = [item["node"]["selector"] for item in roles["details"]["items"]]
-            self.assertEqual(found, ["body"], "a role that ARIA does not allow, other than <body>'s")
+        forgiven = FORGIVEN[form_factor]
         for category, least in CATEGORIES.items():
             with self.subTest(category=category):
                 found = report["categories"][category]["score"]
@@ -103,12 +96,10 @@ class LighthouseTest(unittest.TestCase):
         self.audit("desktop")
 
 
-# Every violation as "rule: the nodes", but <body>'s role (the module's docstring says why).
 AXE_RUN = """
 const done = arguments[arguments.length - 1];
 axe.run(document, {resultTypes: ['violations']}).then(
-    (r) => done(r.violations.map((v) => v.id + ': ' + v.nodes.map((n) => n.target.join(' ')).join(', '))
-                 .filter((found) => found !== 'aria-allowed-role: body')),
+    (r) => done(r.violations.map((v) => v.id + ': ' + v.nodes.map((n) => n.target.join(' ')).join(', '))),
     (e) => done(['axe failed: ' + e]));
 """
 

@@ -434,13 +434,14 @@ class PlayTest(WebTest):
         self.assertEqual(self.driver.execute_script("return document.getElementById('caption').textContent"),
                          "bramlo niveau 1")
         self.assertEqual(self.driver.find_elements(By.ID, "Form2"), [], "the speed dialog stays")
-        # The game window has the keys, an application in a page that is one: a screen reader leaves
+        # The game window has the keys, an application in the page's own: a screen reader leaves
         # them to the game whenever the game window takes the focus, and the window says its news.
         self.assertEqual(self.driver.execute_script("""
             const screen = document.getElementById('screen');
-            return [document.activeElement.id, document.body.getAttribute('role'), screen.getAttribute('role'),
+            return [document.activeElement.id, screen.parentElement.closest('[role="application"]').id,
+                    screen.getAttribute('role'),
                     Array.from(document.querySelectorAll('[aria-live]'), region => region.parentElement === screen)]"""),
-                         ["screen", "application", "application", [True] * 4])
+                         ["screen", "app", "application", [True] * 4])
         # The game window's outer frame at 1500, 1500, 9000 × 6800 twips.
         box = self.driver.execute_script("""
             const f = document.getElementById('Form1').getBoundingClientRect();
