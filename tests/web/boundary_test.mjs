@@ -15,7 +15,7 @@
 //   node boundary_test.mjs PAGE_SOURCES SITE TEST_SITE ACORN NODE [NODE_FLAGS...] BOUNDARY_JS
 // (ACORN: the JavaScript parser's ES module, acorn.mjs, which reads page.js)
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawnSync } from 'node:child_process';
 import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -84,6 +84,29 @@ for (const [part, source] of [['page', 'boundary.h'], ['test', 'test_boundary.h'
   check(`boundary_js ${part} says it is written from ${source}`, () => {
     const heading = execFileSync(node, [...tool, part], { encoding: 'utf-8' }).split('\n').slice(0, 2).join('\n');
     assert.match(heading, new RegExp(String.raw`Written by the build from web/module/${source.replace('.', '\\.')}:`));
+  });
+}
+
+// The tool asked for nothing, or for what it does not write, says how to ask and fails.
+for (const asked of [[], ['exports'], ['exports', 'site'], ['everything']]) {
+  check(`boundary_js ${asked.join(' ') || '(nothing)'} gives its usage`, () => {
+    const run = spawnSync(node, [...tool, ...asked], { encoding: 'utf-8' });
+    assert.equal(run.status, 2, run.stderr);
+    assert.match(run.stderr, /^usage: boundary_js /);
+    assert.equal(run.stdout, '');
+  });
+}
+
+// A field's size is declared only where it takes more than one slot.
+check('each size declared is that of a field of several slots', () => {
+  assert.deepEqual(Object.entries(declared).filter(([name, value]) => name.endsWith('Slots') && !(value > 1)), []);
+});
+
+// What the linker is told to export of each build's module: the declared functions, and the allocator.
+for (const [part, exported] of [['page', functions.exports], ['test', [...functions.exports, ...functions.testExports]]]) {
+  check(`boundary_js exports ${part} lists the functions declared for that module`, () => {
+    const listed = execFileSync(node, [...tool, 'exports', part], { encoding: 'utf-8' }).split('\n').filter(Boolean);
+    assert.deepEqual(listed.sort(), ['_malloc', '_free', ...exported.map((name) => `_${name}`)].sort());
   });
 }
 

@@ -520,6 +520,26 @@ class PlayTest(WebTest):
                          "painting only what changed left pixels that a whole paint would not")
         self.assertGameOver(page, line)
 
+    def test_the_game_windows_name_from_its_two_parts(self):
+        # The game window's name for a screen reader is the module's two texts: the level and the
+        # scores, then where the bonus lies; either alone when the other is empty. Told by the
+        # module's own calls of the page, in a game whose clock is stopped (no tick tells them again).
+        page = Page(self.driver, "?draws=" + FAR_CORNER)
+        page.start("abc")
+        cases = [
+            ("bramlo niveau 1, Score Niveau 0", "bonus : 3 cases à droite.", "bramlo niveau 1, Score Niveau 0. bonus : 3 cases à droite."),
+            ("bramlo niveau 1, Score Niveau 0", "", "bramlo niveau 1, Score Niveau 0"),
+            ("", "bonus : 3 cases à droite.", "bonus : 3 cases à droite."),
+            ("", "", ""),
+        ]
+        for name, where, expected in cases:
+            with self.subTest(name=name, where=where):
+                self.assertEqual(self.driver.execute_script("""
+                    const page = bramloTest.module().page;
+                    page.spokenName(arguments[0]);
+                    page.description(arguments[1]);
+                    return document.getElementById('screen').getAttribute('aria-label');""", name, where), expected)
+
     def test_a_cancelled_name_is_empty(self):
         page = Page(self.driver, "?draws=" + FAR_CORNER)
         page.start("5")
