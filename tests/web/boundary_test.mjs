@@ -88,7 +88,7 @@ for (const [part, source] of [['page', 'boundary.h'], ['test', 'test_boundary.h'
 }
 
 // The tool asked for nothing, or for what it does not write, says how to ask and fails.
-for (const asked of [[], ['exports'], ['exports', 'site'], ['everything']]) {
+for (const asked of [[], ['exports'], ['exports', 'site'], ['exports', 'tests'], ['export', 'page'], ['everything']]) {
   check(`boundary_js ${asked.join(' ') || '(nothing)'} gives its usage`, () => {
     const run = spawnSync(node, [...tool, ...asked], { encoding: 'utf-8' });
     assert.equal(run.status, 2, run.stderr);

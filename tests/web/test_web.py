@@ -346,6 +346,11 @@ class SpeedDialogTest(WebTest):
                 "return document.getElementById(arguments[0]).textContent", element), text)
         self.assertEqual(self.driver.execute_script("return document.activeElement.id"), "Text1")
         self.assertEqual(self.driver.find_element(By.ID, "Text1").get_attribute("value"), "100")
+        # The dialog's objects in its client area, in their order, and the help for touch screens under it.
+        self.assertEqual(self.driver.execute_script("""
+            return [[...document.querySelectorAll('#Form2 > .client > *')].map((e) => e.id),
+                    document.getElementById('touchHelp').parentElement.id]"""),
+                         [["Label2", "Label3", "Text1", "Label4", "Command1", "Label5", "Label6"], "Form2"])
         # A screen reader reads the range and the keys as the box takes the focus.
         self.assertEqual(self.driver.find_element(By.ID, "Text1").get_attribute("aria-describedby"),
                          "Label2 Label3 Label5")
@@ -418,8 +423,12 @@ class SpeedDialogTest(WebTest):
             ("Lblscoretot", "0", 11, False, False),
         ]
         page = Page(self.driver, "?draws=" + FAR_CORNER)
-        # Every text the painter draws, with the font and the alignment it is drawn in.
+        # Every text the painter draws, with the font and the alignment it is drawn in; and every
+        # font the module tells the page, by its number.
         self.driver.execute_script("""
+            window.fontsTold = [];
+            const page = bramloTest.module().page, tell = page.font;
+            page.font = (id, css) => { fontsTold.push([id, css]); return tell(id, css); };
             window.textsDrawn = [];
             const plain = CanvasRenderingContext2D.prototype.fillText;
             CanvasRenderingContext2D.prototype.fillText = function (text, x, y) {
@@ -439,6 +448,11 @@ class SpeedDialogTest(WebTest):
                 self.assertTrue(d["font"].endswith("monospace" if monospace else "sans-serif"), d["font"])
                 self.assertEqual(d["align"], "center" if centred else "start")
         self.assertLess(last[2]["y"], last[4]["y"], "the level's score is not drawn above the total's")
+        # Each font is told once, numbered in turn, however often it is painted: the labels' three.
+        self.driver.execute_script("bramloTest.matchesFullPaint()")
+        told = self.driver.execute_script("return fontsTold")
+        self.assertEqual([id for id, _ in told], [0, 1, 2])
+        self.assertEqual(len({css for _, css in told}), 3, told)
 
 
 class PlayTest(WebTest):
