@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Writes OUTPUT from the page's TEMPLATE and STYLESHEET (its CSS, written beside OUTPUT under the same
 # name), their markers replaced by what the GENERATOR (run with NODE and NODE_FLAGS) writes: in the
-# stylesheet "/* windows' font */" by the windows' font and "/* speed dialog's places */" by the speed
-# dialog's places, as CSS; in the page "<!-- speed dialog -->" by the speed dialog's HTML, and
+# stylesheet "/* the windows' font and colours */" by the windows' font, font families and colours, and
+# "/* speed dialog's places */" by the speed dialog's places, as CSS; in the page "<!-- speed dialog -->" by the speed dialog's HTML, and
 # "<!-- the page's start -->" by the module script ENTRY, which starts the page, after a modulepreload
 # of each module of PRELOADED (comma-separated).
 execute_process(COMMAND ${NODE} ${NODE_FLAGS} ${GENERATOR} style OUTPUT_VARIABLE style COMMAND_ERROR_IS_FATAL ANY)
@@ -12,7 +12,7 @@ execute_process(COMMAND ${NODE} ${NODE_FLAGS} ${GENERATOR} dialog OUTPUT_VARIABL
 file(READ ${STYLESHEET} css)
 string(REGEX REPLACE "\n$" "" style "${style}")
 string(REGEX REPLACE "\n$" "" places "${places}")
-string(REPLACE "/* windows' font */" "${style}" css "${css}")
+string(REPLACE "/* the windows' font and colours */" "${style}" css "${css}")
 string(REPLACE "/* speed dialog's places */" "${places}" css "${css}")
 get_filename_component(folder ${OUTPUT} DIRECTORY)
 get_filename_component(name ${STYLESHEET} NAME)

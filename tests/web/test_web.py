@@ -43,8 +43,9 @@ UP, RIGHT, LEFT, DOWN = 8, 6, 4, 2
 MOVES = {UP: (0, -STEP), RIGHT: (STEP, 0), LEFT: (-STEP, 0), DOWN: (0, STEP)}
 
 # One synchronous script: the game's state and the canvas's pixels along the
-# row and the column through the head's centre, and along the top wall. No
-# tick can run while it does, so the pixels are those of that state.
+# row and the column through the head's centre, along the top wall, and along
+# the canvas's own top row. No tick can run while it does, so the pixels are
+# those of that state.
 SNAPSHOT_BODY = """
 const s = bramloTest.state();
 const c = document.getElementById('screen'), r = devicePixelRatio, g = c.getContext('2d');
@@ -54,7 +55,8 @@ const flat = (d) => Array.from(d);
 return {state: s, ratio: r, cx: cx, cy: cy, width: c.width, height: c.height,
         row: flat(g.getImageData(0, cy, c.width, 1).data),
         column: flat(g.getImageData(cx, 0, 1, c.height).data),
-        wall: flat(g.getImageData(0, dev(100), c.width, 1).data)};
+        wall: flat(g.getImageData(0, dev(100), c.width, 1).data),
+        top: flat(g.getImageData(0, 0, c.width, 1).data)};
 """
 SNAPSHOT = "return (() => {%s})();" % SNAPSHOT_BODY
 # The same, taken as soon as the game has run arguments[0] ticks, before the next one.
@@ -62,6 +64,9 @@ SNAPSHOT_AT_TICK = """
 const done = arguments[arguments.length - 1];
 bramloTest.ticks(arguments[0]).then(() => done((() => {%s})()));
 """ % SNAPSHOT_BODY
+
+
+ROWS = ("row", "column", "wall", "top")
 
 
 def pixels(flat):
@@ -114,7 +119,8 @@ class Page:
         """The looks kept so far, by name, as snapshot() gives them, their pictures saved."""
         found = self.d.execute_script("return window.bramloLooks || {}")
         for name, look in found.items():
-            look["row"], look["column"], look["wall"] = (pixels(look[k]) for k in ("row", "column", "wall"))
+            for k in ROWS:
+                look[k] = pixels(look[k])
             if SHOTS:
                 with open(os.path.join(SHOTS, name + ".png"), "wb") as picture:
                     picture.write(base64.b64decode(look["picture"].split(",", 1)[1]))
@@ -129,7 +135,8 @@ class Page:
             snap = self.d.execute_script(SNAPSHOT)
         else:
             snap = self.d.execute_async_script(SNAPSHOT_AT_TICK, at_tick)
-        snap["row"], snap["column"], snap["wall"] = (pixels(snap[k]) for k in ("row", "column", "wall"))
+        for k in ROWS:
+            snap[k] = pixels(snap[k])
         return snap
 
     def wait(self, condition, what, timeout=PATIENCE):
@@ -302,6 +309,13 @@ class WebTest(unittest.TestCase):
             "return !!document.getElementById('Text1') && document.readyState === 'complete'"), "the reload")
         self.assertEqual(self.driver.find_element(By.ID, "Text1").get_attribute("value"), "100")
 
+    def assertTopRowIsBackground(self, snap):
+        """The canvas's first row of device pixels, above the field's wall, is the window's background whole."""
+        top = snap["top"]
+        self.assertEqual(len(top), snap["width"])
+        self.assertEqual([x for x, colour in enumerate(top) if colour != BACKGROUND], [],
+                         "the canvas's top row is not painted at these x")
+
     def assertHeadDrawnAt(self, snap, left, top):
         """The head's fill at its centre, and not beyond its box, on the row and the column through it."""
         r = snap["ratio"]
@@ -332,6 +346,11 @@ class SpeedDialogTest(WebTest):
                 "return document.getElementById(arguments[0]).textContent", element), text)
         self.assertEqual(self.driver.execute_script("return document.activeElement.id"), "Text1")
         self.assertEqual(self.driver.find_element(By.ID, "Text1").get_attribute("value"), "100")
+        # The dialog's objects in its client area, in their order, and the help for touch screens under it.
+        self.assertEqual(self.driver.execute_script("""
+            return [[...document.querySelectorAll('#Form2 > .client > *')].map((e) => e.id),
+                    document.getElementById('touchHelp').parentElement.id]"""),
+                         [["Label2", "Label3", "Text1", "Label4", "Command1", "Label5", "Label6"], "Form2"])
         # A screen reader reads the range and the keys as the box takes the focus.
         self.assertEqual(self.driver.find_element(By.ID, "Text1").get_attribute("aria-describedby"),
                          "Label2 Label3 Label5")
@@ -390,6 +409,7 @@ class SpeedDialogTest(WebTest):
         self.assertEqual((state["ticks"], state["period"], state["dir"], state["level"]), (0, 0, RIGHT, 1))
         self.assertEqual((state["bonusLeft"], state["bonusTop"]), (7000, 6000))
         self.assertHeadDrawnAt(snap, 1000, 3000)
+        self.assertTopRowIsBackground(snap)
         self.assertEqual(self.driver.execute_script("return bramloTest.keysSent"), [ord("8")])
 
     def test_each_label_in_its_own_font(self):
@@ -403,8 +423,12 @@ class SpeedDialogTest(WebTest):
             ("Lblscoretot", "0", 11, False, False),
         ]
         page = Page(self.driver, "?draws=" + FAR_CORNER)
-        # Every text the painter draws, with the font and the alignment it is drawn in.
+        # Every text the painter draws, with the font and the alignment it is drawn in; and every
+        # font the module tells the page, by its number.
         self.driver.execute_script("""
+            window.fontsTold = [];
+            const page = bramloTest.module().page, tell = page.font;
+            page.font = (id, css) => { fontsTold.push([id, css]); return tell(id, css); };
             window.textsDrawn = [];
             const plain = CanvasRenderingContext2D.prototype.fillText;
             CanvasRenderingContext2D.prototype.fillText = function (text, x, y) {
@@ -424,6 +448,11 @@ class SpeedDialogTest(WebTest):
                 self.assertTrue(d["font"].endswith("monospace" if monospace else "sans-serif"), d["font"])
                 self.assertEqual(d["align"], "center" if centred else "start")
         self.assertLess(last[2]["y"], last[4]["y"], "the level's score is not drawn above the total's")
+        # Each font is told once, numbered in turn, however often it is painted: the labels' three.
+        self.driver.execute_script("bramloTest.matchesFullPaint()")
+        told = self.driver.execute_script("return fontsTold")
+        self.assertEqual([id for id, _ in told], [0, 1, 2])
+        self.assertEqual(len({css for _, css in told}), 3, told)
 
 
 class PlayTest(WebTest):
@@ -505,6 +534,26 @@ class PlayTest(WebTest):
                          "painting only what changed left pixels that a whole paint would not")
         self.assertGameOver(page, line)
 
+    def test_the_game_windows_name_from_its_two_parts(self):
+        # The game window's name for a screen reader is the module's two texts: the level and the
+        # scores, then where the bonus lies; either alone when the other is empty. Told by the
+        # module's own calls of the page, in a game whose clock is stopped (no tick tells them again).
+        page = Page(self.driver, "?draws=" + FAR_CORNER)
+        page.start("abc")
+        cases = [
+            ("bramlo niveau 1, Score Niveau 0", "bonus : 3 cases à droite.", "bramlo niveau 1, Score Niveau 0. bonus : 3 cases à droite."),
+            ("bramlo niveau 1, Score Niveau 0", "", "bramlo niveau 1, Score Niveau 0"),
+            ("", "bonus : 3 cases à droite.", "bonus : 3 cases à droite."),
+            ("", "", ""),
+        ]
+        for name, where, expected in cases:
+            with self.subTest(name=name, where=where):
+                self.assertEqual(self.driver.execute_script("""
+                    const page = bramloTest.module().page;
+                    page.spokenName(arguments[0]);
+                    page.description(arguments[1]);
+                    return document.getElementById('screen').getAttribute('aria-label');""", name, where), expected)
+
     def test_a_cancelled_name_is_empty(self):
         page = Page(self.driver, "?draws=" + FAR_CORNER)
         page.start("5")
@@ -577,6 +626,36 @@ class PlayTest(WebTest):
         self.assertEqual((second["title"], second["caption"]), ("Bramlo niveau 2", "Bramlo niveau 2"))
         # Level 2's bar obs1 (2800, 2000, 100 × 2000) is drawn black, on the head's row.
         self.assertEqual(second["row"][dev(2850, r)], BLACK, "level 2's bar obs1 is not drawn black")
+
+    def test_the_open_gate_stays_drawn_as_the_head_meets_the_wall_beside_it(self):
+        # Ten bonuses on the head's row open the gate (3600 to 3800 on the top wall); the head then goes
+        # up beside it into the wall, on its left and on its right: touching the gate's ends, whose
+        # segment is painted again with the wall's, or a step away, where only the wall's reaches into
+        # the places painted and must be clipped to them. The gate and the whole picture stay as a whole
+        # paint leaves them.
+        for left in (3300, 3400, 3800, 3900):
+            with self.subTest(head_at=left):
+                page = Page(self.driver, "?seed=5&draws=" + bonus_draws(*[(x, 28) for x in range(9, 19)]))
+                self.driver.execute_script("""
+                    const left = arguments[0];
+                    bramloTest.everyTick(() => {
+                        const s = bramloTest.state();
+                        if (s.left !== left || s.dir !== 6 || s.lit !== 40) return false;
+                        document.dispatchEvent(new KeyboardEvent('keydown', {key: '8', code: 'Digit8', bubbles: true}));
+                        return true;
+                    });""", left)
+                page.look_when("beside-gate-%d" % left, "s.lit === 40 && s.dir === 8 && s.top === 100")
+                page.start("20")
+                self.assertEqual(page.box(0).text, "vous avez perdu")
+                look = page.looks()["beside-gate-%d" % left]
+                self.assertEqual(look["state"]["left"], left)
+                r = look["ratio"]
+                wall = look["wall"]
+                self.assertEqual([x for x in range(dev(3600, r) + 1, dev(3800, r) - 1) if wall[x] != GATE], [],
+                                 "the open gate is painted over at these x")
+                self.assertEqual(look["fullPaintDiffers"], 0,
+                                 "painting only what changed left pixels that a whole paint would not")
+                self.assertTopRowIsBackground(look)
 
 
 class BoxesTest(WebTest):
@@ -832,6 +911,8 @@ class HiDpiTest(WebTest):
         css_width = self.driver.execute_script("return document.getElementById('screen').clientWidth")
         self.assertEqual(snap["width"], 2 * css_width, "the canvas is not at the device's pixels")
         self.assertHeadDrawnAt(snap, 1000, 3000)
+        # The top row, half a CSS pixel high, as the whole canvas: painted.
+        self.assertTopRowIsBackground(snap)
         # A row across the empty field: the frame's two edges are 2 device pixels of black, the rest background.
         row = pixels(self.driver.execute_script(
             "return Array.from(document.getElementById('screen').getContext('2d')"

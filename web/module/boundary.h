@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Bramlo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the page and the module say to each other through the module's memory, declared once: the module
-// reads the fields by name, the build writes the page's boundary.js from this file (boundary_js.cpp), and
-// tests/web checks that each side uses every name and only these.
+// What the page and the module say to each other, declared once: through the module's memory, the records
+// and values, which the module reads by name and the build writes into the page's boundary.js from this
+// file (boundary_js.cpp); the functions each side calls of the other, which the build exports (web/CMakeLists.txt);
+// the page's own colours. tests/web checks that each side uses every name and only these.
 
 #include "game/keys.h"
 #include "web/module/declaration.h"
@@ -66,6 +67,41 @@ constexpr int callKind = 0;
 
 constexpr double noColour = -1;
 
+/// The window's own colours, where a label or a fill asks for none (noColour): the page's windows in its
+/// stylesheet and its canvas alike.
+constexpr int windowColour = 0xefefef;
+constexpr int windowTextColour = 0x000000;
+
+/// What the module calls of the page: the methods of the object the page hands it as `page`.
+inline constexpr Functions<14> pageMethods{
+    "page",
+    "The page's side, Module.page: each method the module calls, and no other.",
+    {{{"notice", "a notice box; resolves once it is closed"},
+      {"ask", "the name box; resolves to what was typed, empty when cancelled"},
+      {"tickDone", "the tick has run to its end, its boxes answered"},
+      {"speedText", "the speed dialog's text"},
+      {"showGame", "the game window comes into being"},
+      {"caption", "the game window's caption"},
+      {"spokenName", "the game window's name for a screen reader: the level and the scores"},
+      {"description", "where the bonus lies and where the head goes, read on asking"},
+      {"announce", "a text said once by one of the polite live regions"},
+      {"frame", "the game window's outer frame, in CSS pixels"},
+      {"period", "the clock's period in milliseconds; 0 stops it"},
+      {"font", "a font's number in the text calls, and its CSS"},
+      {"paint", "the places to paint and the drawing calls there"},
+      {"ended", "the game is over"}}}};
+
+/// What the page calls of the module: the functions it exports, and no other.
+inline constexpr Functions<6> exports{
+    "exports",
+    "The module's side: each function the page calls, exported by the build.",
+    {{{"bramlo_vallider", "\"Vallider\": the game window comes into being at the speed dialog's period"},
+      {"bramlo_tick", "one tick of the game clock"},
+      {"bramlo_key_record", "where the page writes a key"},
+      {"bramlo_key", "the key in the key record, typed into the game"},
+      {"bramlo_canvas", "the canvas took a size and a ratio: paint all of it"},
+      {"bramlo_close", "the game window's close box"}}}};
+
 /// Everything the page's boundary.js declares, in its order.
 inline constexpr std::tuple page{
     key,
@@ -75,6 +111,8 @@ inline constexpr std::tuple page{
     Constant{"callKind", "The slot of a drawing call that says its kind.", callKind},
     Constant{"callSlots", "Numbers to a drawing call of a paint.", callSlots},
     Constant{"noColour", "A colour that is none: the window's own background or text.", noColour},
+    Constant{"windowColour", "The window's own background (0xRRGGBB).", windowColour},
+    Constant{"windowTextColour", "The window's own text (0xRRGGBB).", windowTextColour},
     fill,
     ellipse,
     segment,

@@ -4,6 +4,8 @@
 // and its field "place" are keyPlace), for web/CMakeLists.txt to put into the site:
 //   boundary_js page|test   boundary.js for the page's scripts, or test_boundary.js for the test hooks
 //   boundary_js names       every name and its number as JSON, for the test that the site's files agree
+//   boundary_js functions   the functions each side calls of the other as JSON lists, for the same test
+//   boundary_js exports page|test   the module's exports, one a line, for the linker (web/CMakeLists.txt)
 
 #include "web/module/boundary.h"
 #include "web/module/test_boundary.h"
@@ -100,6 +102,36 @@ private:
     std::string out_;
 };
 
+template <std::size_t N>
+std::string quoted(const Functions<N>& set)
+{
+    std::string items;
+    for (const Function& f : set.functions)
+        items += (items.empty() ? "\"" : ", \"") + std::string(f.name) + "\"";
+    return "[" + items + "]";
+}
+
+/// The functions each side offers the other, by the names of their sets.
+std::string functions()
+{
+    return "{\n  \"" + std::string(pageMethods.name) + "\": " + quoted(pageMethods) + ",\n  \"" +
+           std::string(exports.name) + "\": " + quoted(exports) + ",\n  \"" + std::string(testExports.name) +
+           "\": " + quoted(testExports) + "\n}\n";
+}
+
+/// What the linker exports of a build's module, as Emscripten names C functions: what the page's
+/// scripts call (and the test hooks', in the test build), and the allocator the module's texts use.
+std::string exported(bool test)
+{
+    std::string lines = "_malloc\n_free\n";
+    for (const Function& f : exports.functions)
+        lines += "_" + std::string(f.name) + "\n";
+    if (test)
+        for (const Function& f : testExports.functions)
+            lines += "_" + std::string(f.name) + "\n";
+    return lines;
+}
+
 constexpr std::string_view banner = "// Written by the build from web/module/%s: what the page and the module\n"
                                     "// say to each other. Change that file, not this one.\n";
 
@@ -108,9 +140,18 @@ constexpr std::string_view banner = "// Written by the build from web/module/%s:
 int main(int argc, char* argv[])
 {
     const std::string_view part = argc > 1 ? argv[1] : "";
+    const std::string_view which = argc > 2 ? argv[2] : "";
+    if (part == "functions") {
+        std::fputs(functions().c_str(), stdout);
+        return 0;
+    }
+    if (part == "exports" && (which == "page" || which == "test")) {
+        std::fputs(exported(which == "test").c_str(), stdout);
+        return 0;
+    }
     const bool json = part == "names";
     if (part != "page" && part != "test" && !json) {
-        std::fputs("usage: boundary_js page|test|names\n", stderr);
+        std::fputs("usage: boundary_js page|test|names|functions, boundary_js exports page|test\n", stderr);
         return 2;
     }
     Writer writer(json);

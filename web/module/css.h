@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Bramlo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The game's fonts in CSS, for the canvas's labels and the page's windows.
+// The game's fonts and the windows' colours in CSS, for the canvas's labels and the page's windows.
 
 #include "game/toolkit.h"
 
@@ -10,19 +10,29 @@
 
 namespace web {
 
-/// The CSS font of a label: its families in order of preference, then a generic
-/// family; a label that asks for no font takes the window's.
-inline std::string cssFont(const game::Font& asked)
+/// A font's families in CSS: in order of preference, then a generic family.
+inline std::string cssFamilies(const game::Font& font)
 {
-    const game::Font window = game::defaultWindowFont();
-    const game::Font& font = asked.families.empty() ? window : asked;
     std::string families;
     for (const std::string& family : font.families)
         families += (families.empty() ? "\"" : ", \"") + family + "\"";
-    families += font.monospace ? ", monospace" : ", sans-serif";
+    return families + (font.monospace ? ", monospace" : ", sans-serif");
+}
+
+/// The CSS font of a label: its size, then its families; a label that asks for no font takes the window's.
+inline std::string cssFont(const game::Font& asked)
+{
+    const game::Font window = game::defaultWindowFont();
     char size[32];
     std::snprintf(size, sizeof size, "%gpt ", asked.pointSize > 0 ? asked.pointSize : window.pointSize);
-    return size + families;
+    return size + cssFamilies(asked.families.empty() ? window : asked);
+}
+
+/// A colour 0xRRGGBB in CSS.
+inline std::string cssColour(int rgb)
+{
+    return "rgb(" + std::to_string((rgb >> 16) & 255) + ", " + std::to_string((rgb >> 8) & 255) + ", " +
+           std::to_string(rgb & 255) + ")";
 }
 
 } // namespace web

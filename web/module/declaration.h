@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The kinds of declaration of boundary.h: the module reads a field by its name here, and the page by
-// the constants that boundary_js.cpp writes from the same declaration, so that both read the same slots.
+// the constants that boundary_js.cpp writes from the same declaration, so that both read the same slots;
+// and the functions each side calls of the other, which the build and the tests take from here.
 
 #include <array>
 #include <cstddef>
@@ -80,6 +81,29 @@ struct Values {
     {
         for (const Value& v : values)
             if (v.value == number)
+                return true;
+        return false;
+    }
+};
+
+/// A function one side offers the other, by name: a method of the page's object that the module calls
+/// (Module.page), or a function of the module that the page calls (an export, bramlo_*).
+struct Function {
+    std::string_view name;
+    std::string_view what;
+};
+
+/// Every function one side offers the other, and no other.
+template <std::size_t N>
+struct Functions {
+    std::string_view name;
+    std::string_view what;
+    std::array<Function, N> functions;
+
+    constexpr bool declares(std::string_view function) const
+    {
+        for (const Function& f : functions)
+            if (f.name == function)
                 return true;
         return false;
     }

@@ -2,12 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the parts of index.html that come from game/speed_dialog.h (web/index_html.cmake puts them in),
 // so that the dialog is drawn with the page's first paint, before the module loads:
-//   speed_dialog_html style    the windows' font, as CSS
+//   speed_dialog_html style    the windows' font, families and colours, as CSS
 //   speed_dialog_html places   the dialog's and its objects' places and colours, as CSS rules by id
 //   speed_dialog_html dialog   the dialog Form2, and under it the help for steering by touch
 // The page's policy allows no style attribute: every place is a rule of the stylesheet.
 
 #include "game/speed_dialog.h"
+#include "web/module/boundary.h"
 #include "web/module/css.h"
 
 #include <cmath>
@@ -45,6 +46,17 @@ std::string describedBy()
     for (const std::string_view name : game::speedTextDescribedBy)
         ids += (ids.empty() ? "" : " ") + std::string(name);
     return " aria-describedby=\"" + ids + "\"";
+}
+
+/// The windows' colours and font families as the stylesheet's properties (what the
+/// page's own texts and its pad are written in too), and the windows' font.
+std::string style()
+{
+    const game::Font window = game::defaultWindowFont();
+    return ":root {\n  --window-colour: " + web::cssColour(web::boundary::windowColour) +
+           ";\n  --window-text-colour: " + web::cssColour(web::boundary::windowTextColour) +
+           ";\n  --window-families: " + web::cssFamilies(window) + ";\n}\n" +
+           ".window, .window input, .window button { font: " + web::cssFont({}) + "; }\n";
 }
 
 std::string px(int twips) { return std::to_string(game::toDevicePixels(twips)) + "px"; }
@@ -114,7 +126,7 @@ int main(int argc, char* argv[])
 {
     const std::string_view part = argc > 1 ? argv[1] : "";
     if (part == "style")
-        std::fputs((".window, .window input, .window button { font: " + web::cssFont({}) + "; }\n").c_str(), stdout);
+        std::fputs(style().c_str(), stdout);
     else if (part == "places")
         std::fputs(places().c_str(), stdout);
     else if (part == "dialog")

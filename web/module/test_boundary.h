@@ -29,6 +29,13 @@ inline constexpr Record<13> state{"state",
                                     {"ended"},  // 1 once the game is over, by its end or a close
                                     {"lit"}}}}; // the trail's segments shown
 
+/// What the test hooks call of the test build's module, beside what the page does (boundary.h's exports).
+inline constexpr Functions<3> testExports{"testExports",
+                                          "The test build's own functions, exported to its hooks.",
+                                          {{{"bramlo_test_seed", "seeds the game's chance"},
+                                            {"bramlo_test_draw", "gives the chance's next draw"},
+                                            {"bramlo_test_state", "the game's state, in its record"}}}};
+
 /// Everything the hooks' test_boundary.js declares.
 inline constexpr std::tuple test{state};
 

@@ -11,9 +11,6 @@ import { keys, writeKey } from './keys.js';
 import { createPainter } from './painter.js';
 import { createTouch } from './touch.js';
 
-const windowColour = 'rgb(239, 239, 239)';
-const windowText = 'rgb(0, 0, 0)';
-
 const $ = (id) => document.getElementById(id);
 
 // What the page reports as it goes, each a call of the watcher's function of that name.
@@ -48,7 +45,7 @@ let refit = false;               // the ratio changed meanwhile: the canvas is r
 let gameOver = false;
 let lastNotice = '';             // the text of the last notice, said again at the end
 const canvas = $('screen');       // the game window's client area
-const painter = createPainter(canvas, windowColour, windowText);
+const painter = createPainter(canvas);
 const boxes = createBoxes($('boxTemplate'), $('desktop'), (text) => watcher.boxOpened(text));
 
 // A tick that falls due while a box is open is dropped, never run late; once the tick that opened the box

@@ -6,12 +6,12 @@ import {
   callEllipse, callFill, callKind, callSegment, callSlots, callText,
   ellipseBottom, ellipseFill, ellipseLeft, ellipseOutline, ellipsePen, ellipseRight, ellipseTop,
   fillBottom, fillColour, fillLeft, fillRight, fillTop,
-  noColour,
+  noColour, windowColour, windowTextColour,
   segmentColour, segmentFromX, segmentFromY, segmentPen, segmentToX, segmentToY,
   textBottom, textCaption, textCentred, textColour, textFont, textLeft, textRight, textTop,
 } from './boundary.js';
 
-export function createPainter(canvas, windowColour, windowText) {
+export function createPainter(canvas) {
   const fonts = [];                // CSS fonts, by the game's number for them
   let ctx = null;
   let ratio = 1;
@@ -29,7 +29,7 @@ export function createPainter(canvas, windowColour, windowText) {
   let fillStyleColour = NaN;       // the colour ctx.fillStyle holds, NaN when not known
   function fillWith(rgb) {
     if (rgb === fillStyleColour) return;
-    ctx.fillStyle = rgb !== noColour ? cssColour(rgb) : windowColour;
+    ctx.fillStyle = cssColour(rgb !== noColour ? rgb : windowColour);
     fillStyleColour = rgb;
   }
 
@@ -64,7 +64,7 @@ export function createPainter(canvas, windowColour, windowText) {
     ctx.clip();
     ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
     ctx.font = font;
-    ctx.fillStyle = colour !== noColour ? cssColour(colour) : windowText;
+    ctx.fillStyle = cssColour(colour !== noColour ? colour : windowTextColour);
     const l = x0 / ratio, t = y0 / ratio, w = (x1 - x0) / ratio, h = (y1 - y0) / ratio;
     const size = parseFloat(font) * 4 / 3;
     if (centred) {
