@@ -121,6 +121,55 @@ private slots:
         QVERIFY2(scoreFits, "the score box is larger than the screen");
     }
 
+    // A box shows at most 500 characters on at most 12 lines, and lets a run of
+    // characters with no break wrap after every 30 (a zero-width space, here "|").
+    void theBoxesShowATextUpToTheirLimits_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("cut");
+        const QString ana = QStringLiteral("Ana ").repeated(125);
+        const QString w30 = QString(30, QLatin1Char('W'));
+        QTest::newRow("500 characters") << ana << ana << false;
+        QTest::newRow("501 characters") << ana + QLatin1Char('B') << ana + QChar(0x2026) << true;
+        QTest::newRow("a 501st character that combines with the 500th")
+            << ana.chopped(1) + QStringLiteral("e\u0301") << ana.chopped(1) + QChar(0x2026) << true;
+        QTest::newRow("12 lines") << QStringLiteral("a\n").repeated(11) + QLatin1Char('a')
+                                  << QStringLiteral("a\n").repeated(11) + QLatin1Char('a') << false;
+        QTest::newRow("13 lines") << QStringLiteral("a\n").repeated(12) + QLatin1Char('a')
+                                  << QStringLiteral("a\n").repeated(11) + QLatin1Char('a') + QChar(0x2026) << true;
+        QTest::newRow("29 letters") << w30.chopped(1) << w30.chopped(1) << false;
+        QTest::newRow("30 letters, the text's end a break already") << w30 << w30 << false;
+        QTest::newRow("31 letters") << w30 + QLatin1Char('W') << w30 + QStringLiteral("|W") << false;
+        QTest::newRow("61 letters") << w30 + w30 + QLatin1Char('W')
+                                    << w30 + QLatin1Char('|') + w30 + QLatin1Char('|') + QLatin1Char('W') << false;
+        QTest::newRow("a blank starts the count again") << w30.left(20) + QLatin1Char(' ') + w30.chopped(1)
+                                                        << w30.left(20) + QLatin1Char(' ') + w30.chopped(1) << false;
+        QTest::newRow("31 accented letters, each of two characters")
+            << QStringLiteral("e\u0301").repeated(31)
+            << QStringLiteral("e\u0301").repeated(30) + QStringLiteral("|e\u0301") << false;
+    }
+    void theBoxesShowATextUpToTheirLimits()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QFETCH(bool, cut);
+        desktop::QtToolkit toolkit;
+        QString label, details, description;
+        BoxDriver answerer({[&](QWidget* box) {
+            auto* message = qobject_cast<QMessageBox*>(box);
+            label = message->text();
+            details = message->detailedText();
+            description = box->accessibleDescription();
+            clickOk(box);
+        }});
+        toolkit.MsgBox(text.toStdString());
+        QCOMPARE(label, QString(shown).replace(QLatin1Char('|'), QChar(0x200B)));
+        // Cut short, the whole text is in the details and read by a screen reader.
+        QCOMPARE(details, cut ? text : QString());
+        QCOMPARE(description, cut ? text : QString());
+    }
+
     void keysThatTypeNothingLeaveTheGateOpenOthersCloseItWithoutTurning_data()
     {
         QTest::addColumn<int>("key");

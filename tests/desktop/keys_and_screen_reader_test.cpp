@@ -163,6 +163,13 @@ private slots:
                  QStringLiteral("Choisissez la vitesse de 1 à 1000 (1 trés trés rapide, 1000 trés trés lent)"
                                 " Les touches: 8=haut 6=droite 4=gauche 2 et 5 égale bas."));
         QCOMPARE(accessibleText(speed.Text1, QAccessible::Value), QStringLiteral("100"));
+        // A text a screen reader may select and edit (Qt 6.4 does not pass the
+        // selectable state on to AT-SPI: a client in the program reads it).
+        const QAccessible::State state = QAccessible::queryAccessibleInterface(speed.Text1)->state();
+        QVERIFY(state.selectableText);
+        QVERIFY(state.editable);
+        QVERIFY(!state.readOnly);
+        QVERIFY(!state.passwordEdit);
         // The offered period, selected, is read whole: "100 selected", not "10 selected".
         QCOMPARE(readByRuns(speed.Text1), QStringLiteral("100"));
         QAccessibleTextInterface* field = QAccessible::queryAccessibleInterface(speed.Text1)->textInterface();

@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Bramlo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game window repaints only what a handler changed, and what it shows then
-// is exactly a full paint: no stale pixel is left behind, at ratio 1 or 2.
+// is exactly a full paint: no stale pixel is left behind, at ratio 1 or 2. Its
+// labels are painted in their own fonts.
 
 #include "tests/desktop/test_main.h"
 #include "game_on_view.h"
 
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QtTest>
 
@@ -80,6 +82,60 @@ QString firstDifference(const QImage& a, const QImage& b)
     return {};
 }
 
+/// A paint device that keeps each text painted on it with the font it was painted in.
+class TextRecorder : public QPaintDevice {
+public:
+    struct Painted {
+        QString text;
+        QFont font;
+    };
+    QList<Painted> texts;
+
+    QPaintEngine* paintEngine() const override { return &engine_; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: return 600;
+        case PdmHeight: return 453;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return 96;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        case PdmDepth: return 32;
+        case PdmNumColors: return INT_MAX;
+        default: return 0;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        // Every feature, so that the painter hands the texts over as they are, not as shapes.
+        explicit Engine(TextRecorder& device) : QPaintEngine(AllFeatures), device_(device) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        // Shapes and pictures leave nothing here.
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF&, const QTextItem& item) override
+        {
+            device_.texts.append({item.text(), item.font()});
+        }
+        Type type() const override { return User; }
+
+    private:
+        TextRecorder& device_;
+    };
+    mutable Engine engine_{*this};
+};
+
 qint64 areaOf(const QRegion& region)
 {
     qint64 area = 0;
@@ -149,6 +205,51 @@ private slots:
         }
         QCOMPARE(form.NIVEAU, 2);
         QCOMPARE(form.SCORETOTAL, 10);
+    }
+
+    // The game's labels each ask for fonts by preference, and the first installed
+    // one paints: the families reach the painter in the game's order.
+    void theLabelsArePaintedInTheirOwnFonts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("families");
+        QTest::addColumn<qreal>("pointSize");
+        QTest::addColumn<bool>("monospace");
+        const QStringList window{QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                                 QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+        QTest::newRow("Score Niveau") << QStringLiteral("Score Niveau") << window << qreal(9.75) << false;
+        QTest::newRow("the level's score")
+            << QStringLiteral("40")
+            << QStringList{QStringLiteral("SAS Monospace Bold"), QStringLiteral("SAS Monospace"),
+                           QStringLiteral("DejaVu Sans Mono")}
+            << qreal(9.75) << true;
+        QTest::newRow("Score Total") << QStringLiteral("Score Total") << window << qreal(8.25) << false;
+        QTest::newRow("the total score") << QStringLiteral("70") << window << qreal(8.25) << false;
+    }
+
+    void theLabelsArePaintedInTheirOwnFonts()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, families);
+        QFETCH(qreal, pointSize);
+        QFETCH(bool, monospace);
+        Window w;
+        w.form.lblscore.Caption = "40";
+        w.form.Lblscoretot.Caption = "70";
+        TextRecorder painted;
+        w.view.render(&painted);
+        QStringList seen;
+        for (const TextRecorder::Painted& p : painted.texts) {
+            seen << p.text;
+            if (p.text != text)
+                continue;
+            QCOMPARE(p.font.families(), families);
+            QCOMPARE(p.font.pointSizeF(), pointSize);
+            QCOMPARE(p.font.styleHint() == QFont::Monospace, monospace);
+            return;
+        }
+        QFAIL(qPrintable(
+            QStringLiteral("\"%1\" was not painted; painted: %2").arg(text, seen.join(QStringLiteral(", ")))));
     }
 
     void aHandlerThatChangesNothingPaintsNothing()

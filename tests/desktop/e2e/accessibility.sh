@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The game as a screen reader meets it, over a real AT-SPI bus: the real
 # program in Xvfb with its accessibility on, read by screen_reader.py through
-# pyatspi. The speed dialog, its focused field and its button; after
+# pyatspi. The speed dialog, its focused field and its button; the field
+# written, read and selected over the bus as an on-screen keyboard does; after
 # "Vallider", the game window alone, a frame named with the level and both
 # scores; its name once a bonus is eaten (placed on the head's way); and
 # the text of each of the three boxes at the end.
@@ -42,6 +43,8 @@ speed=$(wait_for_window Form2)
 focus "$speed"
 read_tree speed-dialog
 screenshot speed-dialog
+# The speed text written, read and selected over the bus, as an on-screen keyboard does.
+read_tree edit-speed
 choose_period "$speed" 1000
 game=$(wait_for_window "bramlo niveau 1")
 wait_gone "$speed"
