@@ -70,6 +70,7 @@ const Case cases[] = {
 // clang-format on
 
 const Case* chosen = nullptr;
+const char* programName = "";
 QStringList faults;
 int patienceMs = 300'000;
 
@@ -166,6 +167,10 @@ void started()
     QTimer::singleShot(0, [] {
         expect(QGuiApplication::platformName() == QLatin1String(chosen->platform),
                QStringLiteral("Qt took the platform %1").arg(QGuiApplication::platformName()));
+        // Qt takes its "-platform" out of the arguments: the program's name alone is left.
+        const QStringList arguments = QCoreApplication::arguments();
+        expect(arguments.size() == 1 && arguments.front() == QString::fromLocal8Bit(programName),
+               QStringLiteral("the arguments left are [%1]").arg(arguments.join(QStringLiteral("] ["))));
         const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
         const QList<QSize> wanted = chosen->icon ? QList<QSize>{{32, 32}, {64, 64}, {128, 128}} : QList<QSize>{};
         QStringList shown;
@@ -228,6 +233,7 @@ int main(int argc, char* argv[])
     setOrUnset("DISPLAY", chosen->xServer ? display.c_str() : ":59999");
     setOrUnset("QT_QPA_PLATFORM", chosen->playersPlatform);
 
+    programName = argv[0];
     std::vector<char*> arguments{argv[0]};
     static char platformSwitch[] = "-platform", xcb[] = "xcb";
     if (chosen->platformArgument)
