@@ -167,6 +167,9 @@ void started()
     QTimer::singleShot(0, [] {
         expect(QGuiApplication::platformName() == QLatin1String(chosen->platform),
                QStringLiteral("Qt took the platform %1").arg(QGuiApplication::platformName()));
+        // The windows are tied to the installed menu entry, and so to its icon and its name.
+        expect(QGuiApplication::desktopFileName() == QLatin1String(BRAMLO_APP_ID),
+               QStringLiteral("the desktop file named is \"%1\"").arg(QGuiApplication::desktopFileName()));
         // Qt takes its "-platform" out of the arguments: the program's name alone is left.
         const QStringList arguments = QCoreApplication::arguments();
         expect(arguments.size() == 1 && arguments.front() == QString::fromLocal8Bit(programName),
