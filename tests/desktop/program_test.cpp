@@ -60,6 +60,7 @@ const Case cases[] = {
     // name                    session    desktop          wayland xServer player  -platform  platform  icon   roomy
     {"plasma-under-xwayland",  "wayland", "KDE",           true,   true,   nullptr, false,    "xcb",     true,  true},
     {"gnome-under-xwayland",   "wayland", "ubuntu:GNOME",  true,   true,   nullptr, false,    "xcb",     true,  false},
+    {"plasma-no-wayland-display", "wayland", "KDE",      false,  true,   nullptr, false,    "xcb",     true,  true},
     {"plasma-without-x",       "wayland", "KDE",           true,   false,  nullptr, false,    "wayland", false, false},
     {"gnome-without-x",        "wayland", "GNOME",         true,   false,  nullptr, false,    "wayland", false, false},
     {"plasma-players-choice",  "wayland", "KDE",           true,   true,   "xcb",   false,    "xcb",     false, false},
