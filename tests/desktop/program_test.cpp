@@ -132,7 +132,8 @@ void checkTheBoxes(desktop::Session& session)
              auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
              // Otherwise the box has the width of its own layout.
              if (chosen->roomyBoxes)
-                 expect(box->width() >= room && box->frameGeometry().width() >= room,
+                 // The field across it is the box's widest part, and makes it exactly as wide as the room.
+                 expect(box->width() == room,
                         QStringLiteral("the name box is %1 pixels wide (%2 with its frame), not %3")
                             .arg(box->width())
                             .arg(box->frameGeometry().width())
