@@ -74,8 +74,9 @@ const Row rows[] = {
     {"KDEx",            waylandSession("KDEx"),            "", false},
     {"gnome",           waylandSession("gnome"),           "", false},
     {"Budgie:GNOMEish", waylandSession("Budgie:GNOMEish"), "", false},
-    // GNOME and Plasma on Wayland without Xwayland, and their X11 sessions, where Qt takes X11 itself.
-    {"GNOME without Xwayland",  with(gnome, [](Surroundings& s) { s.x11Display = {}; }),  "", false},
+    // GNOME and Plasma on Wayland without Xwayland (mutter's own bar then needs the room beside
+    // the boxes' titles), and their X11 sessions, where Qt takes X11 itself.
+    {"GNOME without Xwayland",  with(gnome, [](Surroundings& s) { s.x11Display = {}; }),  "", true},
     {"Plasma without Xwayland", with(plasma, [](Surroundings& s) { s.x11Display = {}; }), "", false},
     {"GNOME on X11",            x11Session("GNOME"),                                        "", false},
     {"Plasma on X11",           x11Session("KDE"),                                          "", false},

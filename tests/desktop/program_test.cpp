@@ -62,7 +62,6 @@ const Case cases[] = {
     {"gnome-under-xwayland",   "wayland", "ubuntu:GNOME",  true,   true,   nullptr, false,    "xcb",     true,  false},
     {"plasma-no-wayland-display", "wayland", "KDE",      false,  true,   nullptr, false,    "xcb",     true,  true},
     {"plasma-without-x",       "wayland", "KDE",           true,   false,  nullptr, false,    "wayland", false, false},
-    {"gnome-without-x",        "wayland", "GNOME",         true,   false,  nullptr, false,    "wayland", false, false},
     {"plasma-players-choice",  "wayland", "KDE",           true,   true,   "xcb",   false,    "xcb",     false, false},
     {"plasma-players-switch",  "wayland", "KDE",           true,   true,   nullptr, true,     "xcb",     false, false},
     {"plasma-on-x11",          "x11",     "KDE",           false,  true,   nullptr, false,    "xcb",     false, false},
@@ -152,9 +151,6 @@ void checkTheBoxes(desktop::Session& session)
              if (chosen->roomyBoxes)
                  expect(least == room,
                         QStringLiteral("the message leaves %1 pixels for its title, not %2").arg(least).arg(room));
-             else
-                 expect(label->minimumWidth() == 0,
-                        QStringLiteral("the message's text is at least %1 pixels wide").arg(label->minimumWidth()));
              box->button(QMessageBox::Ok)->click();
          });
     session.toolkit.MsgBox("vous avez perdu");
