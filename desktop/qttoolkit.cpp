@@ -120,9 +120,15 @@ std::string QtToolkit::InputBox(const std::string& prompt)
     for (QLabel* label : box.findChildren<QLabel*>())
         label->setTextFormat(Qt::PlainText);
     box.setAccessibleName(QString::fromUtf8(boxTitle));
-    if (auto* field = box.findChild<QLineEdit*>())
+    if (auto* field = box.findChild<QLineEdit*>()) {
         field->setAccessibleName(box.labelText());
-    box.setMinimumWidth(widthForTheTitle());
+        // The box takes the width of its layout, whatever its own least width says:
+        // the field, across it, makes the room.
+        if (const int room = widthForTheTitle(); room > 0 && box.layout()) {
+            const QMargins around = box.layout()->contentsMargins();
+            field->setMinimumWidth(room - around.left() - around.right());
+        }
+    }
     if (box.exec() != QDialog::Accepted)
         return {};
     return box.textValue().toStdString();

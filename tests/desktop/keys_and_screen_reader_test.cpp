@@ -130,6 +130,14 @@ private slots:
         QVERIFY(accessibleText(&view, QAccessible::Description).startsWith(QStringLiteral("bonus : ")));
         // Said once by a notification shown again, the way Orca speaks it.
         const auto announcers = view.findChildren<QWidget*>(QLatin1String(desktop::announcerName));
+        {
+            // Before anything is said, none would be shown with the window: shown empty, it would be read as it opens.
+            ScriptedGame opening(9, 28);
+            const auto silent = opening.view.findChildren<QWidget*>(QLatin1String(desktop::announcerName));
+            QVERIFY(!silent.isEmpty());
+            for (QWidget* announcer : silent)
+                QVERIFY(!announcer->isVisibleTo(&opening.view));
+        }
         auto saying = [&](const QString& text) {
             QWidget* found = nullptr;
             for (QWidget* announcer : announcers)
@@ -176,10 +184,19 @@ private slots:
         int start = -1, end = -1;
         field->selection(0, &start, &end);
         QCOMPARE(std::pair(start, end), std::pair(0, 3));
-        // Its one line, at any offset up to its end.
-        for (int offset : {0, 3}) {
-            QCOMPARE(field->textAtOffset(offset, QAccessible::LineBoundary, &start, &end), QStringLiteral("100"));
-            QCOMPARE(std::pair(start, end), std::pair(0, 3));
+        // Its one line, at any offset up to its end; a character at a time, one character.
+        struct Read {
+            int offset;
+            QAccessible::TextBoundaryType boundary;
+            const char* text;
+            int start, end;
+        };
+        for (const Read& read :
+             {Read{0, QAccessible::LineBoundary, "100", 0, 3}, Read{3, QAccessible::LineBoundary, "100", 0, 3},
+              Read{1, QAccessible::ParagraphBoundary, "100", 0, 3}, Read{2, QAccessible::NoBoundary, "100", 0, 3},
+              Read{0, QAccessible::CharBoundary, "1", 0, 1}, Read{2, QAccessible::CharBoundary, "0", 2, 3}}) {
+            QCOMPARE(field->textAtOffset(read.offset, read.boundary, &start, &end), QString::fromUtf8(read.text));
+            QCOMPARE(std::pair(start, end), std::pair(read.start, read.end));
         }
         QCOMPARE(accessibleText(speed.Command1), QStringLiteral("Vallider"));
         QCOMPARE(accessibleText(speed.Label5),

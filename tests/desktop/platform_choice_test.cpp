@@ -13,8 +13,6 @@ using desktop::choosePlatform;
 using desktop::namesAPlatform;
 using desktop::Surroundings;
 
-std::string preferredPlatforms(const Surroundings& s) { return choosePlatform(s).platforms; }
-
 /// A Wayland session of DESKTOP with its Xwayland, as the desktop's login sets it up.
 Surroundings waylandSession(std::string_view desktop)
 {
@@ -26,66 +24,72 @@ Surroundings waylandSession(std::string_view desktop)
     return s;
 }
 
-TEST(PlatformChoice, GnomeAndPlasmaOnWaylandGetX11FirstAndWaylandIfNoXServerAnswers)
+/// Surroundings and what the game asks there: both outputs of the choice, row by row.
+struct Row {
+    const char* what;
+    Surroundings surroundings;
+    const char* platforms;
+    bool boxesMakeRoom;
+};
+
+// A Wayland session of each desktop with its Xwayland, as its login sets it up, and the same with one thing changed.
+Surroundings with(Surroundings s, void (*change)(Surroundings&))
 {
-    for (const char* desktop : {"GNOME", "ubuntu:GNOME", "GNOME-Classic:GNOME", "KDE"}) {
-        SCOPED_TRACE(desktop);
-        EXPECT_EQ(preferredPlatforms(waylandSession(desktop)), "xcb;wayland");
-    }
-    // Qt takes Wayland on either sign, so the game does too.
-    Surroundings noSessionType = waylandSession("GNOME");
-    noSessionType.sessionType = {};
-    EXPECT_EQ(preferredPlatforms(noSessionType), "xcb;wayland");
-    Surroundings noWaylandDisplay = waylandSession("KDE");
-    noWaylandDisplay.waylandDisplay = {};
-    EXPECT_EQ(preferredPlatforms(noWaylandDisplay), "xcb;wayland");
+    change(s);
+    return s;
+}
+const Surroundings gnome = waylandSession("GNOME");
+const Surroundings plasma = waylandSession("KDE");
+
+Surroundings x11Session(std::string_view desktop)
+{
+    Surroundings s;
+    s.sessionType = "x11";
+    s.x11Display = ":0";
+    s.currentDesktop = desktop;
+    return s;
 }
 
-TEST(PlatformChoice, BoxesMakeRoomForTheBarsButtonsOnPlasmaUnderXwaylandAlone)
-{
-    EXPECT_TRUE(choosePlatform(waylandSession("KDE")).boxesMakeRoomForTheBarsButtons);
-    EXPECT_FALSE(choosePlatform(waylandSession("GNOME")).boxesMakeRoomForTheBarsButtons);
-    Surroundings forced = waylandSession("KDE");
-    forced.qpaPlatform = "wayland";
-    EXPECT_FALSE(choosePlatform(forced).boxesMakeRoomForTheBarsButtons);
-    Surroundings x11;
-    x11.sessionType = "x11";
-    x11.x11Display = ":0";
-    x11.currentDesktop = "KDE";
-    EXPECT_FALSE(choosePlatform(x11).boxesMakeRoomForTheBarsButtons);
-}
+/* clang-format off */ // one case a row
+const Row rows[] = {
+    // X11 first, and Wayland if no X server answers; the boxes make room on Plasma alone.
+    {"GNOME",                        gnome,                        "xcb;wayland", false},
+    {"Ubuntu's GNOME",               waylandSession("ubuntu:GNOME"),        "xcb;wayland", false},
+    {"GNOME Classic",                waylandSession("GNOME-Classic:GNOME"), "xcb;wayland", false},
+    {"Plasma",                       plasma,                       "xcb;wayland", true},
+    {"GNOME, no session type",       with(gnome, [](Surroundings& s) { s.sessionType = {}; }),    "xcb;wayland", false},
+    {"Plasma, no WAYLAND_DISPLAY",   with(plasma, [](Surroundings& s) { s.waylandDisplay = {}; }), "xcb;wayland", true},
+    // The player's choice stands.
+    {"GNOME, QT_QPA_PLATFORM=wayland",     with(gnome, [](Surroundings& s) { s.qpaPlatform = "wayland"; }),     "", false},
+    {"GNOME, QT_QPA_PLATFORM=xcb",         with(gnome, [](Surroundings& s) { s.qpaPlatform = "xcb"; }),         "", false},
+    {"GNOME, QT_QPA_PLATFORM=offscreen",   with(gnome, [](Surroundings& s) { s.qpaPlatform = "offscreen"; }),   "", false},
+    {"GNOME, QT_QPA_PLATFORM=wayland;xcb", with(gnome, [](Surroundings& s) { s.qpaPlatform = "wayland;xcb"; }), "", false},
+    {"Plasma, QT_QPA_PLATFORM=wayland",    with(plasma, [](Surroundings& s) { s.qpaPlatform = "wayland"; }),    "", false},
+    {"Plasma, -platform",                  with(plasma, [](Surroundings& s) { s.platformArgument = true; }),    "", false},
+    // Qt chooses alone elsewhere: other Wayland desktops (weston has no name), names that only contain GNOME or KDE.
+    {"weston",          waylandSession(""),                "", false},
+    {"sway",            waylandSession("sway"),            "", false},
+    {"Hyprland",        waylandSession("Hyprland"),        "", false},
+    {"X-GNOME",         waylandSession("X-GNOME"),         "", false},
+    {"KDEx",            waylandSession("KDEx"),            "", false},
+    {"gnome",           waylandSession("gnome"),           "", false},
+    {"Budgie:GNOMEish", waylandSession("Budgie:GNOMEish"), "", false},
+    // GNOME and Plasma on Wayland without Xwayland (mutter's own bar then needs the room beside
+    // the boxes' titles), and their X11 sessions, where Qt takes X11 itself.
+    {"GNOME without Xwayland",  with(gnome, [](Surroundings& s) { s.x11Display = {}; }),  "", true},
+    {"Plasma without Xwayland", with(plasma, [](Surroundings& s) { s.x11Display = {}; }), "", false},
+    {"GNOME on X11",            x11Session("GNOME"),                                        "", false},
+    {"Plasma on X11",           x11Session("KDE"),                                          "", false},
+};
+// clang-format on
 
-TEST(PlatformChoice, ThePlayersChoiceStands)
+TEST(PlatformChoice, EachSurroundingsGetsItsPlatformsAndItsBoxes)
 {
-    for (const char* platform : {"wayland", "xcb", "offscreen", "wayland;xcb"}) {
-        SCOPED_TRACE(platform);
-        Surroundings s = waylandSession("GNOME");
-        s.qpaPlatform = platform;
-        EXPECT_EQ(preferredPlatforms(s), "");
-    }
-    Surroundings s = waylandSession("KDE");
-    s.platformArgument = true;
-    EXPECT_EQ(preferredPlatforms(s), "");
-}
-
-TEST(PlatformChoice, QtChoosesAloneElsewhere)
-{
-    // Other Wayland desktops: weston (no name), sway, and names that only contain GNOME or KDE.
-    for (const char* desktop : {"", "sway", "Hyprland", "X-GNOME", "KDEx", "gnome", "Budgie:GNOMEish"}) {
-        SCOPED_TRACE(desktop);
-        EXPECT_EQ(preferredPlatforms(waylandSession(desktop)), "");
-    }
-    // GNOME on Wayland without Xwayland.
-    Surroundings noXwayland = waylandSession("GNOME");
-    noXwayland.x11Display = {};
-    EXPECT_EQ(preferredPlatforms(noXwayland), "");
-    // X11 sessions of GNOME and Plasma: Qt takes X11 itself.
-    for (const char* desktop : {"GNOME", "KDE"}) {
-        Surroundings x11;
-        x11.sessionType = "x11";
-        x11.x11Display = ":0";
-        x11.currentDesktop = desktop;
-        EXPECT_EQ(preferredPlatforms(x11), "");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const desktop::PlatformChoice choice = choosePlatform(row.surroundings);
+        EXPECT_EQ(choice.platforms, row.platforms);
+        EXPECT_EQ(choice.boxesMakeRoomForTheBarsButtons, row.boxesMakeRoom);
     }
 }
 

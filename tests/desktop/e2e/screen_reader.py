@@ -181,8 +181,11 @@ def edit_speed():
         start_from("100")
         edit(editable)
         settle(want, what)
-        if text.caretOffset != caret:
-            raise NotYet(f"{what}: the caret is at {text.caretOffset}, not {caret}, in \"{want}\"")
+        deadline = time.monotonic() + WAIT_SECONDS
+        while text.caretOffset != caret:
+            if time.monotonic() > deadline:
+                raise NotYet(f"{what}: the caret is at {text.caretOffset}, not {caret}, in \"{want}\"")
+            time.sleep(0.05)
         done.append(f"{what}: \"{want}\", caret {caret}")
 
     start_from("1234,5")
