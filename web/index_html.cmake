@@ -5,7 +5,7 @@
 # stylesheet "/* windows' font */" by the windows' font and "/* speed dialog's places */" by the speed
 # dialog's places, as CSS; in the page "<!-- speed dialog -->" by the speed dialog's HTML, and
 # "<!-- the page's start -->" by the module script ENTRY, which starts the page, after a modulepreload
-# of each module of PRELOADED (comma-separated).
+# of each module of PRELOADED (comma-separated) and a preload of bramlo.wasm.
 execute_process(COMMAND ${NODE} ${NODE_FLAGS} ${GENERATOR} style OUTPUT_VARIABLE style COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND ${NODE} ${NODE_FLAGS} ${GENERATOR} places OUTPUT_VARIABLE places COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND ${NODE} ${NODE_FLAGS} ${GENERATOR} dialog OUTPUT_VARIABLE dialog COMMAND_ERROR_IS_FATAL ANY)
@@ -28,6 +28,9 @@ set(start "")
 foreach(module ${PRELOADED})
     string(APPEND start "<link rel=\"modulepreload\" href=\"${module}\">\n")
 endforeach()
+# The game's module too, fetched as bramlo.js fetches it (a same-origin fetch), so that it is compiled as it
+# comes (instantiateStreaming) from the page's first round trip on rather than once the scripts have run.
+string(APPEND start "<link rel=\"preload\" href=\"bramlo.wasm\" as=\"fetch\" type=\"application/wasm\" crossorigin>\n")
 string(APPEND start "<script type=\"module\" src=\"${ENTRY}\"></script>")
 string(REPLACE "<!-- the page's start -->" "${start}" page "${page}")
 file(WRITE ${OUTPUT} "${page}")
