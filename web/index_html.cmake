@@ -24,13 +24,13 @@ string(REGEX REPLACE "\n$" "" dialog "${dialog}")
 string(REPLACE "\n" "\n  " dialog "${dialog}")
 string(REPLACE "<!-- speed dialog -->" "${dialog}" page "${page}")
 string(REPLACE "," ";" PRELOADED "${PRELOADED}")
-set(start "")
+# First the game's module, the largest file and the last the game needs: fetched as bramlo.js fetches it (a
+# same-origin fetch), so that it is compiled as it comes (instantiateStreaming) from the page's first round
+# trip on rather than once the scripts have run; a browser asks for a few files of a host at a time.
+set(start "<link rel=\"preload\" href=\"bramlo.wasm\" as=\"fetch\" type=\"application/wasm\" crossorigin>\n")
 foreach(module ${PRELOADED})
     string(APPEND start "<link rel=\"modulepreload\" href=\"${module}\">\n")
 endforeach()
-# The game's module too, fetched as bramlo.js fetches it (a same-origin fetch), so that it is compiled as it
-# comes (instantiateStreaming) from the page's first round trip on rather than once the scripts have run.
-string(APPEND start "<link rel=\"preload\" href=\"bramlo.wasm\" as=\"fetch\" type=\"application/wasm\" crossorigin>\n")
 string(APPEND start "<script type=\"module\" src=\"${ENTRY}\"></script>")
 string(REPLACE "<!-- the page's start -->" "${start}" page "${page}")
 file(WRITE ${OUTPUT} "${page}")
