@@ -20,7 +20,11 @@ Each run starts fresh browsers, each with a fresh profile:
   and the floor page again, alike;
 - idle: the game with the period 0 (no clock: nothing should run);
 - then start, trail and idle again in Firefox, the game and the floor each in
-  a Firefox of its own (figures named ff_...).
+  a Firefox of its own (figures named ff_...);
+- then the players' site's first and second visit on a phone's network and
+  processor, served compressed, beside the floor page's first paint (phone.),
+  and the game clock's pacing beside setInterval's and a drift-free floor's in
+  Chromium and Firefox (pacing., ff_pacing.): bench/web_phone.py.
 
 The player is a small autopilot put into the game's page before it loads: it
 counts the ticks, as the floor page counts its steps, and turns the head round
@@ -45,27 +49,35 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser import chromium, firefox, game_loaded, served  # noqa: E402
+import web_phone  # noqa: E402
 
 AUTOPILOT = """
 (() => {
   // The head starts at Left 1000, Top 3000, heading right, one cell a tick: it
   // turns up after tick 40 (Left 5000), left after tick 60 (Top 1000), then
   // every 40 ticks round the square. The ticks are counted here, as the floor
-  // page counts its steps: reading the game's state at each tick would add the
-  // bench's own calls into the module to the game's script time.
-  const plain = window.setInterval.bind(window);
+  // page counts its steps, told by the test hooks as each ends (caught as the
+  // hooks are set): reading the game's state at each tick would add the
+  // bench's own calls into the module to the game's script time. The key is
+  // typed once the tick has returned, as a player's would be.
   const turns = ['8', '4', '2', '6'];
-  let ticks = 0, turned = 0, next = 40;
-  window.setInterval = (callback, ms) => plain(() => {
-    callback();
+  let ticks = 0, turned = 0, next = 40, hooks;
+  const counted = () => {
     ticks += 1;
     if (ticks === next) {
       const key = turns[turned++ % 4];
-      document.dispatchEvent(new KeyboardEvent('keydown', {key, code: 'Digit' + key}));
+      queueMicrotask(() => document.dispatchEvent(new KeyboardEvent('keydown', {key, code: 'Digit' + key})));
       next += turned === 1 ? 20 : 40;
     }
-  }, ms);
+    return false;
+  };
+  Object.defineProperty(window, 'bramloTest', {
+    configurable: true,
+    get: () => hooks,
+    set: (value) => { hooks = value; hooks.everyTick(counted); },
+  });
 })();
 """
 
@@ -358,6 +370,8 @@ def main():
             shutil.copyfile(os.path.join(test_site, f), os.path.join(served_dir, f))
     with open(os.path.join(served_dir, "floor.html"), "w") as f:
         f.write(FLOOR_PAGE)
+    # The phone's visits play the players' site, served compressed, the floor page beside it.
+    phone_dir = web_phone.beside_floor(site, os.path.join(raw_dir, "phone-site"), FLOOR_PAGE)
 
     def keep(label, values):
         for name, value in values.items():
@@ -403,6 +417,8 @@ def main():
                 "start_browser_cpu": ratio(start, floor1, "browser_cpu_pct"),
                 "trail_browser_cpu": ratio(trail, floor2, "browser_cpu_pct"),
             })
+            # The phone's first and second visit, and the clock's pacing beside its floors, in the same run.
+            lines.extend(web_phone.figures(phone_dir))
             print("  run %d of %d" % (run + 1, runs), file=sys.stderr)
     for name, value in lines:
         print(name, value)

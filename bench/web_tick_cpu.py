@@ -28,19 +28,14 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser import chromium, game_loaded, served  # noqa: E402 (after sys.path reaches tests/web/)
 from web_bench import START_DRAWS, TRAIL_DRAWS, SEGMENTS  # noqa: E402 (after sys.path reaches bench/)
 
-# The page's clock, caught before the page loads: the test calls its tick itself.
-CATCH_CLOCK = """
-(() => {
-  const plain = window.setInterval.bind(window);
-  window.setInterval = (tick, ms) => { window.benchTick = tick; return plain(tick, ms); };
-})();
-"""
-# `arguments[0]` ticks back to back, the head turned round the square after each.
+# `arguments[0]` ticks back to back, each the module's tick as the page's clock calls it (no box opens on
+# the square), the head turned round the square after each.
 TICKS = """
+const game = bramloTest.module();
 const turns = {6: [(l, t) => l >= 5000, '8'], 8: [(l, t) => t <= 1000, '4'],
                4: [(l, t) => l <= 1000, '2'], 2: [(l, t) => t >= 5000, '6']};
 for (let i = 0; i < arguments[0]; ++i) {
-  window.benchTick();
+  game._bramlo_tick();
   const s = bramloTest.state();
   const turn = turns[s.dir];
   if (turn && turn[0](s.left, s.top))
@@ -53,7 +48,6 @@ ROUNDS, TICKS_PER_ROUND = 7, 1500
 def rounds(base, trail):
     """Each round's CPU time per tick, in µs, in one fresh browser."""
     with chromium() as driver:
-        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": CATCH_CLOCK})
         driver.set_script_timeout(300)
         driver.get(base + "?seed=11&draws=" + ",".join(repr(v) for v in (TRAIL_DRAWS if trail else START_DRAWS)))
         game_loaded(driver)

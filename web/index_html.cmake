@@ -5,7 +5,7 @@
 # stylesheet "/* the windows' font and colours */" by the windows' font, font families and colours, and
 # "/* speed dialog's places */" by the speed dialog's places, as CSS; in the page "<!-- speed dialog -->" by the speed dialog's HTML, and
 # "<!-- the page's start -->" by the module script ENTRY, which starts the page, after a modulepreload
-# of each module of PRELOADED (comma-separated).
+# of each module of PRELOADED (comma-separated) and a preload of bramlo.wasm.
 execute_process(COMMAND ${NODE} ${NODE_FLAGS} ${GENERATOR} style OUTPUT_VARIABLE style COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND ${NODE} ${NODE_FLAGS} ${GENERATOR} places OUTPUT_VARIABLE places COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND ${NODE} ${NODE_FLAGS} ${GENERATOR} dialog OUTPUT_VARIABLE dialog COMMAND_ERROR_IS_FATAL ANY)
@@ -24,7 +24,10 @@ string(REGEX REPLACE "\n$" "" dialog "${dialog}")
 string(REPLACE "\n" "\n  " dialog "${dialog}")
 string(REPLACE "<!-- speed dialog -->" "${dialog}" page "${page}")
 string(REPLACE "," ";" PRELOADED "${PRELOADED}")
-set(start "")
+# First the game's module, the largest file and the last the game needs: fetched as bramlo.js fetches it (a
+# same-origin fetch), so that it is compiled as it comes (instantiateStreaming) from the page's first round
+# trip on rather than once the scripts have run; a browser asks for a few files of a host at a time.
+set(start "<link rel=\"preload\" href=\"bramlo.wasm\" as=\"fetch\" type=\"application/wasm\" crossorigin>\n")
 foreach(module ${PRELOADED})
     string(APPEND start "<link rel=\"modulepreload\" href=\"${module}\">\n")
 endforeach()

@@ -79,12 +79,14 @@ def served(folder):
 
 
 @contextlib.contextmanager
-def browser(name=None, scale=1, size=(1000, 800)):
+def browser(name=None, scale=1, size=(1000, 800), page_load="normal"):
     """A fresh browser of the engine `name` (engine() when None), its own profile,
     nothing from the network, its viewport about `size` CSS pixels at the device
-    pixel ratio `scale`. The driver has .engine, and .profile_dir (Chromium, Firefox)."""
+    pixel ratio `scale`; navigation returns once the page has loaded, or with
+    page_load "none" at once. The driver has .engine, and .profile_dir (Chromium, Firefox)."""
     name = name or engine()
-    with {"chromium": chromium, "webkitgtk": webkitgtk, "firefox": firefox}[name](scale=scale, size=size) as driver:
+    with {"chromium": chromium, "webkitgtk": webkitgtk, "firefox": firefox}[name](
+            scale=scale, size=size, page_load=page_load) as driver:
         driver.engine = name
         yield driver
 
@@ -148,7 +150,7 @@ def touch(driver, frames):
 
 
 @contextlib.contextmanager
-def chromium(scale=1, size=(1000, 800), mobile=None, headless=True, accessible=False):
+def chromium(scale=1, size=(1000, 800), mobile=None, headless=True, accessible=False, page_load="normal"):
     """A fresh Chromium (its own profile, nothing from the network): headless,
     or in a window of the X server on DISPLAY; with `mobile` (width, height,
     pixel ratio), a phone's or a tablet's screen with touch; accessible, it
@@ -156,6 +158,7 @@ def chromium(scale=1, size=(1000, 800), mobile=None, headless=True, accessible=F
     profile = tempfile.mkdtemp(prefix="bramlo-chromium-")
     options = webdriver.ChromeOptions()
     options.binary_location = CHROMIUM
+    options.page_load_strategy = page_load
     if headless:
         options.add_argument("--headless")
     else:
@@ -218,7 +221,7 @@ class _MiniBrowserOptions(WebKitOptions):
 
 
 @contextlib.contextmanager
-def webkitgtk(scale=1, size=(1000, 800)):
+def webkitgtk(scale=1, size=(1000, 800), page_load="normal"):
     """A fresh WebKitGTK MiniBrowser on this process's Xvfb: its own data and cache
     folders (no service worker or cache of an earlier run), at an integer ratio."""
     if scale != int(scale):
@@ -234,6 +237,7 @@ def webkitgtk(scale=1, size=(1000, 800)):
     service.start()
     options = _MiniBrowserOptions()
     options.binary_location = MINIBROWSER
+    options.page_load_strategy = page_load
     options.add_argument("--automation")
     options.set_capability("unhandledPromptBehavior", "ignore")
     try:
@@ -398,7 +402,7 @@ class _BiDi:
 
 
 @contextlib.contextmanager
-def firefox(scale=1, size=(1000, 800), mobile=None, headless=True, accessible=False):
+def firefox(scale=1, size=(1000, 800), mobile=None, headless=True, accessible=False, page_load="normal"):
     """A fresh Firefox ESR (its own profile, nothing from the network), headless
     or in a window of the X server on DISPLAY, its viewport `size` CSS pixels at
     the device pixel ratio `scale`; with `mobile` (width, height, pixel ratio),
@@ -435,6 +439,7 @@ def firefox(scale=1, size=(1000, 800), mobile=None, headless=True, accessible=Fa
                 with open(port_file) as written:
                     port = written.read().strip()
         options = webdriver.FirefoxOptions()
+        options.page_load_strategy = page_load
         # A browser box, were the page ever to open one, stays open for the test to see.
         options.set_capability("unhandledPromptBehavior", "ignore")
         options.set_capability("webSocketUrl", True)

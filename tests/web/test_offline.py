@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Play offline and add to the home screen: the page opened once, its server
 stopped, the page opened again and a whole game played to the rules; a new
-build's files replacing the old ones as a whole; the service worker's version
+build's files replacing the old ones as a whole, from the visit after the one
+that found them; the service worker's version
 a hash of every file it keeps; the web app manifest valid, with the game's icon.
 
     /usr/bin/python3 tests/web/test_offline.py SITE_FOLDER [SCREENSHOT_FOLDER] [CMAKE_COMMAND]
@@ -133,10 +134,13 @@ class OfflineTest(WebTest):
             new_version = kept_files(self.site)[1]
             self.assertEqual(new_version, version_of(self.site, self.files))
             self.assertNotEqual(new_version, self.version)
-            # Online, the page is the server's at once, never the kept one.
+            # The next visit plays the kept build at once, without waiting on the server, and the
+            # worker finds the new build meanwhile and keeps it whole; the visit after plays it.
             page = Page(self.driver)
-            self.assertTrue(self.driver.execute_script(NEW_BUILD_SHOWN))
+            self.assertFalse(self.driver.execute_script(NEW_BUILD_SHOWN), "the visit waited on the server")
             self.kept(page, new_version)
+            Page(self.driver)
+            self.assertTrue(self.driver.execute_script(NEW_BUILD_SHOWN), "the new build was not taken")
         self.assertDown(base)
         with at(base):
             Page(self.driver)

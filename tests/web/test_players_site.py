@@ -49,8 +49,8 @@ def exports(site):
 
 
 def scripts_loaded(site):
-    """Every script the page loads: index.html's module scripts and all they import, by name."""
-    found, waiting = set(), re.findall(r'<script type="module" src="([^"]+)"', text(site, "index.html"))
+    """Every script the page loads: index.html's scripts (modules, and a classic one) and all they import, by name."""
+    found, waiting = set(), re.findall(r'<script (?:type="module" )?src="([^"]+)"', text(site, "index.html"))
     while waiting:
         name = waiting.pop()
         if name in found:

@@ -257,6 +257,8 @@ function ready() {
     }, { once: true });
   };
   watchRatio();
+  // The clicks the dialog took before now come again (early.js), each to its handler above.
+  document.dispatchEvent(new Event('bramlo-started'));
 }
 
 if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', ready);
