@@ -55,8 +55,9 @@ test_packages=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils imagemagic
 # Selenium, a second engine for the browser tests: WebKitGTK's MiniBrowser
 # (with its library) and its WebDriver, on an X server of their own, and a
 # third: Firefox ESR, whose own WebDriver servers Selenium reaches without
-# geckodriver (Marionette over a socket, WebDriver BiDi over a WebSocket).
-web_packages=(emscripten nodejs googletest librsvg2-bin chromium chromium-driver python3-selenium
+# geckodriver (Marionette over a socket, WebDriver BiDi over a WebSocket), and
+# Debian's acorn, with which the boundary's test reads the page's scripts.
+web_packages=(emscripten nodejs node-acorn googletest librsvg2-bin chromium chromium-driver python3-selenium
               fonts-dejavu-core fonts-liberation2 webkit2gtk-driver libwebkit2gtk-4.1-0 xvfb
               firefox-esr python3-websocket)
 
