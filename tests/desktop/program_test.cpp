@@ -125,20 +125,16 @@ void checkTheBoxes(desktop::Session& session)
     const bool framed = session.view.windowHandle()->frameMargins().top() > 0;
     expect(!chosen->roomyBoxes || framed, QStringLiteral("the game window has no title bar"));
     const int room = roomForTheTitle(session.view);
-    when([] { return qobject_cast<QInputDialog*>(QApplication::activeModalWidget()) != nullptr; },
-         QStringLiteral("the name box"),
-         [room] {
-             auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-             // Otherwise the box has the width of its own layout.
-             if (chosen->roomyBoxes)
-                 // The field across it is the box's widest part, and makes it exactly as wide as the room.
-                 expect(box->width() == room,
-                        QStringLiteral("the name box is %1 pixels wide (%2 with its frame), not %3")
-                            .arg(box->width())
-                            .arg(box->frameGeometry().width())
-                            .arg(room));
-             box->reject();
-         });
+    // The box is active before its layout has set its width: on a busy machine the first look
+    // can find Qt's default width. The field across it is the box's widest part, and makes it
+    // exactly as wide as the room; otherwise the box has the width of its own layout.
+    when(
+        [room] {
+            auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            return box != nullptr && (!chosen->roomyBoxes || box->width() == room);
+        },
+        QStringLiteral("the name box, %1 pixels wide where the bar asks for room").arg(room),
+        [] { qobject_cast<QInputDialog*>(QApplication::activeModalWidget())->reject(); });
     session.toolkit.InputBox("Entrez votre nom");
     when([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; },
          QStringLiteral("the message"),
